@@ -1,0 +1,86 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <functional>
+
+namespace vendaloo {
+
+namespace {
+
+struct Flag {
+  const char* name;
+  const char* value;  // nullptr for a switch
+  const char* help;
+  std::function<std::string(CommandLine&, const std::string&)> apply;  // returns an error or ""
+};
+
+std::string ParsePositive(const std::string& text, int& out) {
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value <= 0) return "a positive whole number";
+  out = value;
+  return "";
+}
+
+const std::vector<Flag>& Flags() {
+  static const std::vector<Flag> flags = {
+      {"--headless", nullptr, "run without a window or GPU, at a fixed 1/50 s per frame",
+       [](CommandLine& o, const std::string&) { o.headless = true; return std::string(); }},
+      {"--frames", "N", "stop after N frames (prints the current state on exit)",
+       [](CommandLine& o, const std::string& v) {
+         int n = 0;
+         std::string error = ParsePositive(v, n);
+         if (error.empty()) o.frames = n;
+         return error;
+       }},
+      {"--data-dir", "DIR", "keep the saved game in DIR instead of the user's data directory",
+       [](CommandLine& o, const std::string& v) {
+         if (v.empty()) return std::string("a directory");
+         o.dataDir = v;
+         return std::string();
+       }},
+      {"--help", nullptr, "show this help", [](CommandLine& o, const std::string&) { o.help = true; return std::string(); }},
+  };
+  return flags;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
+  ParseResult result;
+  for (size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
+    const Flag* flag = nullptr;
+    for (const Flag& candidate : Flags())
+      if (argument == candidate.name) flag = &candidate;
+    if (!flag) {
+      result.error = "unknown option '" + argument + "'";
+      return result;
+    }
+    std::string value;
+    if (flag->value) {
+      if (i + 1 >= arguments.size()) {
+        result.error = std::string(flag->name) + " needs a value (" + flag->value + ")";
+        return result;
+      }
+      value = arguments[++i];
+    }
+    if (std::string expected = flag->apply(result.options, value); !expected.empty()) {
+      result.error = std::string(flag->name) + " expects " + expected + ", got '" + value + "'";
+      return result;
+    }
+  }
+  return result;
+}
+
+std::string UsageText() {
+  std::string text = "Usage: vendaloo [options]\n\nOptions:\n";
+  for (const Flag& flag : Flags()) {
+    std::string left = std::string("  ") + flag.name + (flag.value ? std::string(" ") + flag.value : "");
+    left.resize(std::max<size_t>(left.size() + 2, 22), ' ');
+    text += left + flag.help + "\n";
+  }
+  return text;
+}
+
+}  // namespace vendaloo

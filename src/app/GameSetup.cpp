@@ -1,0 +1,20 @@
+#include "app/GameSetup.h"
+
+#include <memory>
+
+#include "platform/Prefs.h"
+#include "scene/GameScene.h"
+
+namespace vendaloo {
+
+void StartGame(platform::Engine& engine, const CommandLine& options) {
+  const std::filesystem::path dataDir = options.dataDir ? std::filesystem::path(*options.dataDir)
+                                                        : platform::DefaultDataDirectory();
+  platform::Prefs::Use(std::make_unique<platform::SqlitePrefsStore>(dataDir / "prefs.sqlite"));
+  RegisterGameScene();
+  engine.LoadSceneNow(kGameSceneIndex);
+}
+
+void ReportOnExit() {}
+
+}  // namespace vendaloo

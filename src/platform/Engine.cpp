@@ -1,0 +1,118 @@
+#include "platform/Engine.h"
+
+#include <cassert>
+
+#include "platform/SceneManager.h"
+#include "platform/Time.h"
+
+namespace platform {
+
+namespace {
+Engine* current = nullptr;
+constexpr int kMaxFixedStepsPerFrame = 8;
+}  // namespace
+
+Engine::Engine(EngineOptions options) : options_(options), previous_(current) {
+  current = this;
+  Time::Reset();
+  scene_ = std::make_unique<Scene>(routines_);
+}
+
+Engine::~Engine() {
+  // Objects go first: their OnDestroy and OnDisable hooks may still reach the modules.
+  for (Transform* root : std::vector<Transform*>(scene_->roots())) scene_->Destroy(root->gameObject());
+  scene_->FlushDestroyed();
+  routines_.StopEverything();
+  scene_.reset();
+  while (!modules_.empty()) modules_.pop_back();
+  current = previous_;
+}
+
+Engine& Engine::Current() {
+  assert(current && "no engine is running");
+  return *current;
+}
+
+bool Engine::HasCurrent() { return current != nullptr; }
+
+void Engine::Tick(float realDeltaSeconds) {
+  ++Time::frameCount;
+  Time::unscaledDeltaTime = realDeltaSeconds;
+  Time::realtimeSinceStartup += realDeltaSeconds;
+  Time::unscaledTime = Time::realtimeSinceStartup;
+  Time::deltaTime = std::min(realDeltaSeconds, Time::maximumDeltaTime) * Time::timeScale;
+  Time::time += Time::deltaTime;
+
+  for (auto& module : modules_) module->BeginFrame();
+  scene_->RunPendingStarts();
+  RunFixedSteps();
+  scene_->RunPendingStarts();
+  scene_->RunUpdate();
+  routines_.ResumeAfterUpdate();
+  for (auto& module : modules_) module->AfterUpdate();
+  scene_->RunLateUpdate();
+  EndOfFrame();
+  for (auto& module : modules_) module->Render();
+}
+
+void Engine::Ticks(int frames, float realDeltaSeconds) {
+  for (int i = 0; i < frames; ++i) Tick(realDeltaSeconds);
+}
+
+void Engine::RunFixedSteps() {
+  fixedAccumulator_ += Time::deltaTime;
+  const float frameDelta = Time::deltaTime;
+  int steps = 0;
+  // fixedDeltaTime is read again before each step: a step may change it.
+  while (Time::fixedDeltaTime > 0 && fixedAccumulator_ >= Time::fixedDeltaTime - 1e-7 && steps < kMaxFixedStepsPerFrame) {
+    const float step = Time::fixedDeltaTime;
+    fixedAccumulator_ -= step;
+    Time::fixedTime += step;
+    Time::deltaTime = step;
+    Time::inFixedTimeStep = true;
+    scene_->RunFixedUpdate();
+    routines_.ResumeFixedStep();
+    for (auto& module : modules_) module->PhysicsStep(step);
+    Time::inFixedTimeStep = false;
+    ++steps;
+  }
+  if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;  // do not spiral after a stall
+  Time::deltaTime = frameDelta;
+}
+
+void Engine::EndOfFrame() {
+  scene_->FlushDestroyed();
+  if (!pendingScene_) return;
+  const int index = *pendingScene_;
+  pendingScene_.reset();
+  LoadSceneNow(index);
+}
+
+void Engine::LoadSceneNow(int index) {
+  const SceneManager::Builder* builder = SceneManager::Find(index);
+  assert(builder && "scene index without a builder");
+  for (auto& module : modules_) module->BeforeSceneLoad();
+  scene_->DestroyAllExceptSurvivors();
+  scene_->FlushDestroyed();
+  activeScene_ = index;
+  if (builder) (*builder)(*scene_);
+}
+
+GameObject& CreateGameObject(std::string name, Transform* parent) {
+  return Engine::Current().scene().CreateGameObject(std::move(name), parent);
+}
+
+void Destroy(GameObject* object) {
+  if (object) Engine::Current().scene().Destroy(*object);
+}
+
+void Destroy(Component* component) {
+  if (component) Engine::Current().scene().Destroy(*component);
+}
+
+void DontDestroyOnLoad(GameObject& object) {
+  object.transform().SetParent(nullptr);
+  object.dontDestroyOnLoad = true;
+}
+
+}  // namespace platform

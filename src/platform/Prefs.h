@@ -1,0 +1,78 @@
+#pragma once
+// Prefs: the key-value preferences store. The game talks to Prefs; where the values live
+// (an SQLite file, or memory in tests) is the store installed with Prefs::Use.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct sqlite3;
+
+namespace platform {
+
+class PrefsStore {
+ public:
+  virtual ~PrefsStore() = default;
+  virtual std::optional<std::string> Get(const std::string& key) const = 0;
+  virtual void Set(const std::string& key, const std::string& value) = 0;
+  virtual void Delete(const std::string& key) = 0;
+};
+
+class MemoryPrefsStore : public PrefsStore {
+ public:
+  std::optional<std::string> Get(const std::string& key) const override;
+  void Set(const std::string& key, const std::string& value) override;
+  void Delete(const std::string& key) override;
+
+ private:
+  std::map<std::string, std::string> values_;
+};
+
+// One SQLite file. Each set is its own transaction, so a crash never leaves half a record.
+// A file that cannot be opened or is corrupt is renamed aside, never overwritten.
+class SqlitePrefsStore : public PrefsStore {
+ public:
+  explicit SqlitePrefsStore(std::filesystem::path file);
+  ~SqlitePrefsStore() override;
+  SqlitePrefsStore(const SqlitePrefsStore&) = delete;
+  SqlitePrefsStore& operator=(const SqlitePrefsStore&) = delete;
+
+  std::optional<std::string> Get(const std::string& key) const override;
+  void Set(const std::string& key, const std::string& value) override;
+  void Delete(const std::string& key) override;
+
+  const std::filesystem::path& file() const { return file_; }
+  // Where a broken file was moved, if one was.
+  const std::optional<std::filesystem::path>& setAside() const { return setAside_; }
+
+ private:
+  bool Open();
+  void Close();
+  void SetAside();
+
+  std::filesystem::path file_;
+  std::optional<std::filesystem::path> setAside_;
+  sqlite3* db_ = nullptr;
+  MemoryPrefsStore fallback_;  // used only when no file can be made at all
+};
+
+class Prefs {
+ public:
+  static void Use(std::unique_ptr<PrefsStore> store);
+  static PrefsStore& Store();
+
+  static bool HasKey(const std::string& key);
+  static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+  static void SetString(const std::string& key, const std::string& value);
+  static int GetInt(const std::string& key, int defaultValue = 0);
+  static void SetInt(const std::string& key, int value);
+  static float GetFloat(const std::string& key, float defaultValue = 0);
+  static void SetFloat(const std::string& key, float value);
+  static void DeleteKey(const std::string& key);
+};
+
+// $XDG_DATA_HOME/vendaloo, else ~/.local/share/vendaloo; --data-dir overrides it.
+std::filesystem::path DefaultDataDirectory();
+
+}  // namespace platform

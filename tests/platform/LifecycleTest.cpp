@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Time.h"
+
+using namespace platform;
+
+namespace {
+
+std::vector<std::string> calls;
+
+class Probe : public Component {
+ public:
+  explicit Probe(std::string tag, int priority = 0) : tag_(std::move(tag)), priority_(priority) {}
+  int StartPriority() const override { return priority_; }
+  void Awake() override { calls.push_back(tag_ + ".Awake"); }
+  void OnEnable() override { calls.push_back(tag_ + ".OnEnable"); }
+  void Start() override { calls.push_back(tag_ + ".Start"); }
+  void Update() override { calls.push_back(tag_ + ".Update"); }
+  void FixedUpdate() override { calls.push_back(tag_ + ".FixedUpdate"); }
+  void LateUpdate() override { calls.push_back(tag_ + ".LateUpdate"); }
+  void OnDisable() override { calls.push_back(tag_ + ".OnDisable"); }
+  void OnDestroy() override { calls.push_back(tag_ + ".OnDestroy"); }
+
+ private:
+  std::string tag_;
+  int priority_;
+};
+
+class LifecycleTest : public ::testing::Test {
+ protected:
+  void SetUp() override { calls.clear(); }
+  Engine engine;
+};
+
+TEST_F(LifecycleTest, CreationComesBeforeStartsAndStartsRunByPriority) {
+  CreateGameObject("late").AddComponent<Probe>("late", 500);
+  CreateGameObject("early").AddComponent<Probe>("early", -10);
+  CreateGameObject("plain").AddComponent<Probe>("plain");
+  EXPECT_EQ(calls, (std::vector<std::string>{"late.Awake", "late.OnEnable", "early.Awake", "early.OnEnable",
+                                             "plain.Awake", "plain.OnEnable"}));
+  calls.clear();
+  engine.Tick(0.02f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"early.Start", "plain.Start", "late.Start", "early.FixedUpdate",
+                                             "plain.FixedUpdate", "late.FixedUpdate", "early.Update", "plain.Update",
+                                             "late.Update", "early.LateUpdate", "plain.LateUpdate",
+                                             "late.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsBeforeItsFirstUpdate) {
+  class Spawner : public Component {
+   public:
+    void Update() override {
+      if (!spawned_) gameObject().AddComponent<Probe>("child");
+      spawned_ = true;
+    }
+    bool spawned_ = false;
+  };
+  CreateGameObject("spawner").AddComponent<Spawner>();
+  engine.Tick(0.02f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"child.Awake", "child.OnEnable"}));
+  calls.clear();
+  engine.Tick(0.02f);
+  ASSERT_GE(calls.size(), 2u);
+  EXPECT_EQ(calls[0], "child.Start");
+}
+
+TEST_F(LifecycleTest, InactiveObjectIsCreatedOnlyWhenFirstActive) {
+  GameObject& parent = CreateGameObject("parent");
+  parent.SetActive(false);
+  GameObject& child = CreateGameObject("child", &parent.transform());
+  child.AddComponent<Probe>("child");
+  engine.Tick(0.02f);
+  EXPECT_TRUE(calls.empty());
+  EXPECT_FALSE(child.activeInHierarchy());
+  EXPECT_TRUE(child.activeSelf());
+  parent.SetActive(true);
+  EXPECT_EQ(calls, (std::vector<std::string>{"child.Awake", "child.OnEnable"}));
+  parent.SetActive(false);
+  EXPECT_EQ(calls.back(), "child.OnDisable");
+  EXPECT_EQ(parent.GetComponentInChildren<Probe>(), nullptr);
+  EXPECT_NE(parent.GetComponentInChildren<Probe>(true), nullptr);
+}
+
+TEST_F(LifecycleTest, DisabledComponentGetsNoUpdates) {
+  Probe& probe = CreateGameObject("o").AddComponent<Probe>("p");
+  engine.Tick(0.02f);
+  probe.SetEnabled(false);
+  calls.clear();
+  engine.Tick(0.02f);
+  EXPECT_EQ(calls, std::vector<std::string>{});
+  probe.SetEnabled(true);
+  EXPECT_EQ(calls, std::vector<std::string>{"p.OnEnable"});
+}
+
+TEST_F(LifecycleTest, TimeScaleScalesGameTimeAndFixedSteps) {
+  Time::timeScale = 0.5f;
+  int fixedSteps = 0;
+  class Counter : public Component {
+   public:
+    explicit Counter(int& steps) : steps_(steps) {}
+    void FixedUpdate() override {
+      ++steps_;
+      EXPECT_FLOAT_EQ(Time::deltaTime, Time::fixedDeltaTime);
+    }
+    int& steps_;
+  };
+  CreateGameObject("o").AddComponent<Counter>(fixedSteps);
+  engine.Ticks(10, 0.02f);
+  EXPECT_EQ(fixedSteps, 5);
+  EXPECT_NEAR(Time::time, 0.1, 1e-6);
+  EXPECT_NEAR(Time::realtimeSinceStartup, 0.2, 1e-6);
+  Time::timeScale = 0;
+  engine.Ticks(10, 0.02f);
+  EXPECT_EQ(fixedSteps, 5);
+  Time::timeScale = 1;
+  Time::fixedDeltaTime = 0.01f;
+  engine.Ticks(2, 0.02f);
+  EXPECT_EQ(fixedSteps, 9);
+}
+
+}  // namespace
