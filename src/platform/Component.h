@@ -72,6 +72,7 @@ class Component : public Object {
   bool awoken_ = false;
   bool started_ = false;
   bool enableNotified_ = false;
+  bool destroying_ = false;  // OnDestroy has been or is being called
   long long creationOrder_ = 0;
 };
 

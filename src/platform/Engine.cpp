@@ -1,7 +1,10 @@
 #include "platform/Engine.h"
 
+#include <algorithm>
 #include <cassert>
+#include <string>
 
+#include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
 
@@ -9,7 +12,6 @@ namespace platform {
 
 namespace {
 Engine* current = nullptr;
-constexpr int kMaxFixedStepsPerFrame = 8;
 }  // namespace
 
 Engine::Engine(EngineOptions options) : options_(options), previous_(current) {
@@ -43,6 +45,7 @@ void Engine::Tick(float realDeltaSeconds) {
   Time::deltaTime = std::min(realDeltaSeconds, Time::maximumDeltaTime) * Time::timeScale;
   Time::time += Time::deltaTime;
 
+  inCallbacks_ = true;
   for (auto& module : modules_) module->BeginFrame();
   scene_->RunPendingStarts();
   RunFixedSteps();
@@ -51,6 +54,8 @@ void Engine::Tick(float realDeltaSeconds) {
   routines_.ResumeAfterUpdate();
   for (auto& module : modules_) module->AfterUpdate();
   scene_->RunLateUpdate();
+  scene_->RunDelayedDestroys();
+  inCallbacks_ = false;
   EndOfFrame();
   for (auto& module : modules_) module->Render();
 }
@@ -60,11 +65,12 @@ void Engine::Ticks(int frames, float realDeltaSeconds) {
 }
 
 void Engine::RunFixedSteps() {
+  // No cap on the steps per frame: deltaTime is already clamped by maximumDeltaTime, and
+  // dropping steps would let physics fall behind game time under a large timeScale.
   fixedAccumulator_ += Time::deltaTime;
   const float frameDelta = Time::deltaTime;
-  int steps = 0;
   // fixedDeltaTime is read again before each step: a step may change it.
-  while (Time::fixedDeltaTime > 0 && fixedAccumulator_ >= Time::fixedDeltaTime - 1e-7 && steps < kMaxFixedStepsPerFrame) {
+  while (Time::fixedDeltaTime > 0 && fixedAccumulator_ >= Time::fixedDeltaTime - 1e-7) {
     const float step = Time::fixedDeltaTime;
     fixedAccumulator_ -= step;
     Time::fixedTime += step;
@@ -74,9 +80,7 @@ void Engine::RunFixedSteps() {
     routines_.ResumeFixedStep();
     for (auto& module : modules_) module->PhysicsStep(step);
     Time::inFixedTimeStep = false;
-    ++steps;
   }
-  if (steps == kMaxFixedStepsPerFrame) fixedAccumulator_ = 0;  // do not spiral after a stall
   Time::deltaTime = frameDelta;
 }
 
@@ -89,13 +93,20 @@ void Engine::EndOfFrame() {
 }
 
 void Engine::LoadSceneNow(int index) {
+  if (inCallbacks_) {
+    RequestSceneLoad(index);
+    return;
+  }
   const SceneManager::Builder* builder = SceneManager::Find(index);
-  assert(builder && "scene index without a builder");
+  if (!builder) {
+    Log::Error("Scene " + std::to_string(index) + " cannot be loaded: no scene has that index");
+    return;
+  }
   for (auto& module : modules_) module->BeforeSceneLoad();
   scene_->DestroyAllExceptSurvivors();
   scene_->FlushDestroyed();
   activeScene_ = index;
-  if (builder) (*builder)(*scene_);
+  (*builder)(*scene_);
 }
 
 GameObject& CreateGameObject(std::string name, Transform* parent) {
@@ -108,6 +119,14 @@ void Destroy(GameObject* object) {
 
 void Destroy(Component* component) {
   if (component) Engine::Current().scene().Destroy(*component);
+}
+
+void Destroy(GameObject* object, float delaySeconds) {
+  if (object) Engine::Current().scene().Destroy(*object, delaySeconds);
+}
+
+void Destroy(Component* component, float delaySeconds) {
+  if (component) Engine::Current().scene().Destroy(*component, delaySeconds);
 }
 
 void DontDestroyOnLoad(GameObject& object) {

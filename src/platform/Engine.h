@@ -65,6 +65,7 @@ class Engine {
 
   void RequestSceneLoad(int index) { pendingScene_ = index; }
   int activeSceneIndex() const { return activeScene_; }
+  // Loads at once outside a frame; called from a frame's callbacks it waits for the end of the frame.
   void LoadSceneNow(int index);
 
  private:
@@ -79,6 +80,7 @@ class Engine {
   double fixedAccumulator_ = 0;
   std::optional<int> pendingScene_;
   int activeScene_ = -1;
+  bool inCallbacks_ = false;  // objects must not be freed while this is set
   Engine* previous_ = nullptr;
 };
 
@@ -86,6 +88,8 @@ class Engine {
 GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
 void Destroy(GameObject* object);
 void Destroy(Component* component);
+void Destroy(GameObject* object, float delaySeconds);  // game time
+void Destroy(Component* component, float delaySeconds);
 void DontDestroyOnLoad(GameObject& object);
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {

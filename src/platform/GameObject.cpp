@@ -9,7 +9,7 @@ namespace platform {
 GameObject::GameObject(Scene& scene, std::string objectName) : name(std::move(objectName)), scene_(&scene) {}
 
 void GameObject::SetActive(bool active) {
-  if (activeSelf_ == active || !IsAlive()) return;
+  if (activeSelf_ == active || !IsAlive() || destroying_) return;
   activeSelf_ = active;
   scene_->RefreshActivation(*this);
 }

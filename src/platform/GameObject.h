@@ -101,6 +101,7 @@ class GameObject : public Object {
   std::vector<std::unique_ptr<Component>> components_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
+  bool destroying_ = false;  // Destroy has begun; hooks called from it must not begin it again
   int layer_ = 0;
 };
 

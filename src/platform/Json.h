@@ -6,6 +6,7 @@
 //
 // ToJson writes every field in that order; Override reads back only the fields present,
 // keeping the current value of any field the text lacks.
+#include <charconv>
 #include <map>
 #include <optional>
 #include <string>
@@ -42,9 +43,21 @@ struct Reader {
   }
 };
 
+// A float is written with the fewest digits that read back as the same float ("0.1", not
+// the "0.10000000149011612" of its exact double value).
+inline Json FloatToJson(float value) {
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, value);
+  double shortest = value;
+  std::from_chars(text, written.ptr, shortest);
+  return Json(shortest);
+}
+
 template <class T>
 Json ToJson(const T& value) {
-  if constexpr (Record<T>) {
+  if constexpr (std::is_same_v<T, float>) {
+    return FloatToJson(value);
+  } else if constexpr (Record<T>) {
     Json out = Json::object();
     Writer writer{out};
     const_cast<T&>(value).Fields(writer);

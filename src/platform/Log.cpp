@@ -1,6 +1,7 @@
 #include "platform/Log.h"
 
 #include <algorithm>
+#include <charconv>
 #include <iostream>
 
 namespace platform {
@@ -47,22 +48,26 @@ int LogCapture::Count(const std::string& text) const {
   return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& line) { return line.text == text; }));
 }
 
+namespace {
+// The argument index of a "{n}" placeholder starting at open, if there is a valid one.
+bool PlaceholderAt(const std::string& pattern, size_t open, size_t argumentCount, size_t& index, size_t& close) {
+  close = pattern.find('}', open);
+  if (close == std::string::npos || close == open + 1) return false;
+  const char* first = pattern.data() + open + 1;
+  const char* last = pattern.data() + close;
+  const auto parsed = std::from_chars(first, last, index);
+  return parsed.ec == std::errc() && parsed.ptr == last && index < argumentCount;
+}
+}  // namespace
+
 std::string Format(const std::string& pattern, const std::vector<std::string>& arguments) {
   std::string result;
   for (size_t i = 0; i < pattern.size(); ++i) {
-    if (pattern[i] == '{') {
-      const size_t close = pattern.find('}', i);
-      if (close != std::string::npos && close > i + 1) {
-        const std::string index = pattern.substr(i + 1, close - i - 1);
-        if (std::all_of(index.begin(), index.end(), ::isdigit)) {
-          const size_t n = std::stoul(index);
-          if (n < arguments.size()) {
-            result += arguments[n];
-            i = close;
-            continue;
-          }
-        }
-      }
+    size_t index = 0, close = 0;
+    if (pattern[i] == '{' && PlaceholderAt(pattern, i, arguments.size(), index, close)) {
+      result += arguments[index];
+      i = close;
+      continue;
     }
     result += pattern[i];
   }

@@ -20,17 +20,46 @@ void MemoryPrefsStore::Set(const std::string& key, const std::string& value) { v
 
 void MemoryPrefsStore::Delete(const std::string& key) { values_.erase(key); }
 
+namespace {
+// SQLite's companion files, which must follow the database wherever it goes.
+const char* const kCompanionSuffixes[] = {"-journal", "-wal", "-shm"};
+
+std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::string& suffix) {
+  std::filesystem::path result = file;
+  result += suffix;
+  return result;
+}
+
+// A name next to the file that nothing uses yet, so an earlier broken copy is never replaced.
+std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
+  const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
+                         std::chrono::system_clock::now().time_since_epoch()).count();
+  const std::string base = ".broken-" + std::to_string(stamp);
+  std::error_code ignored;
+  for (int attempt = 0;; ++attempt) {
+    const std::string suffix = attempt == 0 ? base : base + "-" + std::to_string(attempt);
+    if (!std::filesystem::exists(WithSuffix(file, suffix), ignored)) return WithSuffix(file, suffix);
+  }
+}
+}  // namespace
+
 SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file) : file_(std::move(file)) {
   std::error_code ignored;
   std::filesystem::create_directories(file_.parent_path(), ignored);
   if (Open()) return;
-  SetAside();
+  if (busy_) {
+    Log::Error("Preferences store " + file_.string() +
+               " is in use by another program; this run keeps its progress in memory only");
+    return;
+  }
+  if (std::filesystem::exists(file_, ignored)) SetAside();
   if (!Open()) Log::Error("Preferences store " + file_.string() + " cannot be created; progress will not be kept");
 }
 
 SqlitePrefsStore::~SqlitePrefsStore() { Close(); }
 
 bool SqlitePrefsStore::Open() {
+  busy_ = false;
   if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
     Close();
     return false;
@@ -39,12 +68,20 @@ bool SqlitePrefsStore::Open() {
   // quick_check reads every page, so a damaged file is caught here rather than mid-game.
   sqlite3_stmt* check = nullptr;
   bool healthy = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-                 sqlite3_step(check) == SQLITE_ROW &&
-                 std::string(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+                 sqlite3_step(check) == SQLITE_ROW;
+  if (healthy) {
+    const unsigned char* verdict = sqlite3_column_text(check, 0);
+    healthy = verdict && std::string(reinterpret_cast<const char*>(verdict)) == "ok";
+  }
   sqlite3_finalize(check);
   healthy = healthy && sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
                                     nullptr, nullptr, nullptr) == SQLITE_OK;
-  if (!healthy) Close();
+  if (!healthy) {
+    // A file locked by another run is not broken; it must not be moved aside.
+    const int code = sqlite3_errcode(db_) & 0xff;
+    busy_ = code == SQLITE_BUSY || code == SQLITE_LOCKED;
+    Close();
+  }
   return healthy;
 }
 
@@ -54,10 +91,7 @@ void SqlitePrefsStore::Close() {
 }
 
 void SqlitePrefsStore::SetAside() {
-  const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch()).count();
-  std::filesystem::path aside = file_;
-  aside += ".broken-" + std::to_string(stamp);
+  const std::filesystem::path aside = FreeAsideName(file_);
   std::error_code error;
   std::filesystem::rename(file_, aside, error);
   if (error) {
@@ -66,6 +100,12 @@ void SqlitePrefsStore::SetAside() {
     return;
   }
   setAside_ = aside;
+  // A leftover journal would otherwise be replayed into the new, empty store.
+  for (const char* suffix : kCompanionSuffixes) {
+    std::error_code ignored;
+    if (std::filesystem::exists(WithSuffix(file_, suffix), ignored))
+      std::filesystem::rename(WithSuffix(file_, suffix), WithSuffix(aside, suffix), ignored);
+  }
   Log::Error("Preferences store " + file_.string() + " is unreadable; kept it as " + aside.string() +
              " and started with an empty store");
 }
@@ -101,11 +141,13 @@ void SqlitePrefsStore::Set(const std::string& key, const std::string& value) {
 void SqlitePrefsStore::Delete(const std::string& key) {
   if (!db_) return fallback_.Delete(key);
   sqlite3_stmt* statement = nullptr;
+  bool done = false;
   if (sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &statement, nullptr) == SQLITE_OK) {
     sqlite3_bind_text(statement, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_step(statement);
+    done = sqlite3_step(statement) == SQLITE_DONE;
   }
   sqlite3_finalize(statement);
+  if (!done) Log::Error("Preferences store could not delete '" + key + "': " + sqlite3_errmsg(db_));
 }
 
 namespace {

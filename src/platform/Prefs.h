@@ -30,7 +30,8 @@ class MemoryPrefsStore : public PrefsStore {
 };
 
 // One SQLite file. Each set is its own transaction, so a crash never leaves half a record.
-// A file that cannot be opened or is corrupt is renamed aside, never overwritten.
+// A file that cannot be opened or is corrupt is renamed aside, never overwritten; a file
+// locked by another run is left alone and this run keeps its values in memory.
 class SqlitePrefsStore : public PrefsStore {
  public:
   explicit SqlitePrefsStore(std::filesystem::path file);
@@ -54,6 +55,7 @@ class SqlitePrefsStore : public PrefsStore {
   std::filesystem::path file_;
   std::optional<std::filesystem::path> setAside_;
   sqlite3* db_ = nullptr;
+  bool busy_ = false;  // the last Open failed because another connection holds a lock
   MemoryPrefsStore fallback_;  // used only when no file can be made at all
 };
 

@@ -38,7 +38,7 @@ class Routine {
     return handle;
   }
 
-  bool await_ready() const noexcept { return false; }
+  bool await_ready() const noexcept { return !handle_; }  // an empty routine is already over
   void await_suspend(Handle parent);
   void await_resume() const noexcept {}
 

@@ -9,6 +9,25 @@
 
 namespace platform {
 
+namespace {
+RoutineState& Innermost(RoutineState& top) {
+  RoutineState* state = &top;
+  while (state->child && state->childStarted) state = state->child.get();
+  return *state;
+}
+
+std::shared_ptr<RoutineState> TopOf(std::shared_ptr<RoutineState> state) {
+  while (auto parent = state->parent.lock()) state = std::move(parent);
+  return state;
+}
+
+void DestroyFrame(RoutineState& state) {
+  if (!state.handle) return;
+  state.handle.destroy();
+  state.handle = nullptr;
+}
+}  // namespace
+
 RoutineScheduler::~RoutineScheduler() { StopEverything(); }
 
 RoutineHandle RoutineScheduler::Start(const Component& owner, Routine routine) {
@@ -33,7 +52,8 @@ void RoutineScheduler::Resume(std::shared_ptr<RoutineState> keep) {
   state.handle.resume();
   state.running = false;
   if (state.stopped) {
-    DestroyFrame(state);
+    // Stopped from inside (its owner went away) or by an exception: the whole chain ends.
+    MarkStopped(*TopOf(keep));
     return;
   }
   if (state.handle.done()) {
@@ -47,36 +67,33 @@ void RoutineScheduler::Resume(std::shared_ptr<RoutineState> keep) {
   }
   if (state.wait.kind == WaitCondition::Kind::Child && !state.childStarted && state.child) {
     state.childStarted = true;
-    auto child = state.child;
-    Resume(child);
+    Resume(state.child);
   }
 }
 
-void RoutineScheduler::DestroyFrame(RoutineState& state) {
-  if (state.handle && !state.running) {
-    state.handle.destroy();
-    state.handle = nullptr;
-  }
-}
-
-void RoutineScheduler::MarkStopped(RoutineState& state) {
-  for (RoutineState* node = &state; node; node = node->child.get()) {
+void RoutineScheduler::MarkStopped(RoutineState& top) {
+  bool running = false;
+  for (RoutineState* node = &top; node; node = node->child.get()) {
     node->stopped = true;
-    DestroyFrame(*node);
+    running = running || node->running;
   }
+  // A running frame cannot be destroyed, and its callers may still read their parents'
+  // locals; Resume destroys the chain once the running routine has suspended.
+  if (running) return;
+  for (RoutineState* node = &top; node; node = node->child.get()) DestroyFrame(*node);
 }
 
 void RoutineScheduler::Stop(const RoutineHandle& handle) {
   auto state = handle.state().lock();
   if (!state) return;
   // Stopping a nested routine stops the chain it belongs to, from its top.
-  while (auto parent = state->parent.lock()) state = std::move(parent);
-  MarkStopped(*state);
+  MarkStopped(*TopOf(std::move(state)));
 }
 
 void RoutineScheduler::StopAll(const Component& owner) {
+  const Lifetime* life = owner.lifetime().get();
   for (auto& state : routines_)
-    if (state->owner == &owner && !state->stopped) MarkStopped(*state);
+    if (state->ownerLife.get() == life && !state->stopped) MarkStopped(*state);
 }
 
 void RoutineScheduler::StopEverything() {
@@ -85,13 +102,14 @@ void RoutineScheduler::StopEverything() {
 }
 
 bool RoutineScheduler::IsDue(const RoutineState& state) {
+  const bool laterFrame = Time::frameCount > state.wait.frame;
   switch (state.wait.kind) {
     case WaitCondition::Kind::NextFrame:
-      return Time::frameCount > state.wait.frame;
+      return laterFrame;
     case WaitCondition::Kind::GameTime:
-      return Time::frameCount > state.wait.frame && Time::time >= state.wait.until;
+      return laterFrame && Time::Reached(Time::time, state.wait.until);
     case WaitCondition::Kind::RealTime:
-      return Time::frameCount > state.wait.frame && Time::realtimeSinceStartup >= state.wait.until;
+      return laterFrame && Time::Reached(Time::realtimeSinceStartup, state.wait.until);
     case WaitCondition::Kind::Predicate:
       return state.wait.ready();
     case WaitCondition::Kind::FixedStep:
@@ -101,28 +119,26 @@ bool RoutineScheduler::IsDue(const RoutineState& state) {
   return false;
 }
 
+// Both passes walk by index: routines started meanwhile are appended and wait for the next pass.
 void RoutineScheduler::ResumeFixedStep() {
-  const auto snapshot = routines_;
-  for (const auto& top : snapshot) {
-    // Only the innermost routine of a chain waits for anything.
-    std::shared_ptr<RoutineState> state = top;
-    while (state->child && state->childStarted) state = state->child;
-    if (!state->stopped && !state->finished && state->wait.kind == WaitCondition::Kind::FixedStep) Resume(state);
+  for (size_t i = 0, n = routines_.size(); i < n; ++i) {
+    RoutineState& state = Innermost(*routines_[i]);
+    if (!state.stopped && !state.finished && state.wait.kind == WaitCondition::Kind::FixedStep)
+      Resume(state.shared_from_this());
   }
   Prune();
 }
 
 void RoutineScheduler::ResumeAfterUpdate() {
-  const auto snapshot = routines_;
-  for (const auto& top : snapshot) {
-    std::shared_ptr<RoutineState> state = top;
-    while (state->child && state->childStarted) state = state->child;
-    if (state->stopped || state->finished) continue;
-    if (!state->ownerLife->alive) {
-      MarkStopped(*top);
+  for (size_t i = 0, n = routines_.size(); i < n; ++i) {
+    RoutineState& top = *routines_[i];
+    if (top.stopped || top.finished) continue;
+    if (!top.ownerLife->alive) {
+      MarkStopped(top);
       continue;
     }
-    if (IsDue(*state)) Resume(state);
+    RoutineState& state = Innermost(top);
+    if (IsDue(state)) Resume(state.shared_from_this());
   }
   Prune();
 }

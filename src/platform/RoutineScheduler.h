@@ -11,6 +11,13 @@ namespace platform {
 class Component;
 
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
+  RoutineState() = default;
+  RoutineState(const RoutineState&) = delete;
+  RoutineState& operator=(const RoutineState&) = delete;
+  ~RoutineState() {
+    if (handle) handle.destroy();
+  }
+
   Routine::Handle handle;
   const Component* owner = nullptr;
   std::shared_ptr<Lifetime> ownerLife;
@@ -38,8 +45,7 @@ class RoutineScheduler {
 
  private:
   void Resume(std::shared_ptr<RoutineState> state);
-  void MarkStopped(RoutineState& state);
-  void DestroyFrame(RoutineState& state);
+  void MarkStopped(RoutineState& top);
   void Prune();
   static bool IsDue(const RoutineState& state);
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/Log.h"
 #include "platform/RoutineScheduler.h"
+#include "platform/Time.h"
 
 namespace platform {
 
@@ -37,12 +39,17 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
   transform->awoken_ = transform->started_ = true;
   object.components_.push_back(std::move(transform));
   object.activeInHierarchy_ = false;
-  AddRoot(*object.transform_);
-  if (parent) {
-    object.transform_->SetParent(parent, false);
-  } else {
-    RefreshActivation(object);
+  if (parent && !parent->IsAlive()) {
+    Log::Error("'" + object.name + "' was created under a destroyed parent; it is placed at the root");
+    parent = nullptr;
   }
+  if (parent) {
+    object.transform_->parent_ = parent;
+    parent->children_.push_back(object.transform_);
+  } else {
+    AddRoot(*object.transform_);
+  }
+  RefreshActivation(object);
   return object;
 }
 
@@ -54,6 +61,13 @@ GameObject* Scene::Find(const std::string& name) const {
 
 void Scene::OnAttached(Component& component) {
   component.creationOrder_ = nextCreationOrder_++;
+  // A component added to a destroyed object is born dead; the object frees it with itself.
+  if (!component.gameObject().IsAlive() || component.gameObject().destroying_) {
+    component.destroying_ = true;
+    component.MarkDestroyed();
+    hasDeadObjects_ = true;
+    return;
+  }
   auto position = std::upper_bound(behaviours_.begin(), behaviours_.end(), &component, RunsBefore);
   behaviours_.insert(position, &component);
   if (component.gameObject().activeInHierarchy()) ActivateComponent(component);
@@ -135,7 +149,8 @@ void Scene::EndDeferredAwake(GameObject& root) {
 }
 
 void Scene::Destroy(GameObject& object) {
-  if (!object.IsAlive()) return;
+  if (!object.IsAlive() || object.destroying_) return;
+  object.destroying_ = true;
   if (object.activeInHierarchy_) {
     object.activeSelf_ = false;
     RefreshActivation(object);
@@ -159,19 +174,21 @@ void Scene::DestroyTree(GameObject& object) {
     if (child) DestroyTree(*child);
   std::vector<Ref<Component>> components = Snapshot(object.components_);
   for (auto& component : components) {
-    if (!component) continue;
+    if (!component || component->destroying_) continue;
+    component->destroying_ = true;
     routines_.StopAll(*component);
     if (component->awoken_ && component.Get() != object.transform_) component->OnDestroy();
   }
 }
 
 void Scene::Destroy(Component& component) {
-  if (!component.IsAlive()) return;
+  if (!component.IsAlive() || component.destroying_) return;
   GameObject& object = component.gameObject();
   if (&component == object.transform_) {
     Destroy(object);
     return;
   }
+  component.destroying_ = true;
   if (object.activeInHierarchy_) DeactivateComponent(component);
   routines_.StopAll(component);
   if (component.awoken_) component.OnDestroy();
@@ -179,6 +196,29 @@ void Scene::Destroy(Component& component) {
   component.MarkDestroyed();
   if (auto detached = object.Detach(component)) deadComponents_.push_back(std::move(detached));
   hasDeadObjects_ = true;
+}
+
+void Scene::Destroy(GameObject& object, float delaySeconds) {
+  if (delaySeconds <= 0) return Destroy(object);
+  delayed_.push_back({Ref<GameObject>(object), Ref<Component>(), Time::time + delaySeconds});
+}
+
+void Scene::Destroy(Component& component, float delaySeconds) {
+  if (delaySeconds <= 0) return Destroy(component);
+  delayed_.push_back({Ref<GameObject>(), Ref<Component>(component), Time::time + delaySeconds});
+}
+
+void Scene::RunDelayedDestroys() {
+  if (delayed_.empty()) return;
+  // Take the due ones out first: an OnDestroy may schedule more.
+  auto notDue = [](const DelayedDestroy& entry) { return !Time::Reached(Time::time, entry.due); };
+  auto firstDue = std::stable_partition(delayed_.begin(), delayed_.end(), notDue);
+  std::vector<DelayedDestroy> due(std::make_move_iterator(firstDue), std::make_move_iterator(delayed_.end()));
+  delayed_.erase(firstDue, delayed_.end());
+  for (auto& entry : due) {
+    if (entry.object) Destroy(*entry.object);
+    if (entry.component) Destroy(*entry.component);
+  }
 }
 
 void Scene::FlushDestroyed() {
@@ -207,7 +247,9 @@ void Scene::AddRoot(Transform& transform, int index) {
 }
 
 void Scene::RemoveRoot(Transform& transform) {
-  roots_.erase(std::remove(roots_.begin(), roots_.end(), &transform), roots_.end());
+  // From the back: the newest roots are the likeliest to go.
+  auto found = std::find(roots_.rbegin(), roots_.rend(), &transform);
+  if (found != roots_.rend()) roots_.erase(std::next(found).base());
 }
 
 std::vector<Transform*>& Scene::SiblingsOf(Transform& transform) {

@@ -21,6 +21,9 @@ class Scene {
   GameObject& CreateGameObject(std::string name, Transform* parent = nullptr);
   void Destroy(GameObject& object);
   void Destroy(Component& component);
+  // After delaySeconds of game time, at the end of that frame; at once when the delay is not positive.
+  void Destroy(GameObject& object, float delaySeconds);
+  void Destroy(Component& component, float delaySeconds);
 
   template <class T>
   std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
@@ -49,6 +52,7 @@ class Scene {
   void RunFixedUpdate();
   void RunUpdate();
   void RunLateUpdate();
+  void RunDelayedDestroys();
   void FlushDestroyed();
   void DestroyAllExceptSurvivors();
 
@@ -73,6 +77,12 @@ class Scene {
   template <class Call>
   void RunPhase(Call call);
 
+  struct DelayedDestroy {
+    Ref<GameObject> object;
+    Ref<Component> component;
+    double due;
+  };
+
   RoutineScheduler& routines_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;
@@ -82,6 +92,7 @@ class Scene {
   bool hasDeadObjects_ = false;
   int deferAwake_ = 0;
   std::vector<Ref<GameObject>> deferredRoots_;
+  std::vector<DelayedDestroy> delayed_;
   long long nextCreationOrder_ = 0;
 };
 

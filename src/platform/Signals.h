@@ -6,7 +6,8 @@
 //   SignalHub::Get<AddBluePrintSignal>().Dispatch("Pirate");
 //
 // Lower order numbers are called first, equal orders in the order they were added.
-// A listener added during a dispatch is not called by that dispatch.
+// A listener added during a dispatch is not called by that dispatch; one cleared during a
+// dispatch is not called by it any more.
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -29,7 +30,7 @@ class Signal : public SignalBase {
   using Listener = std::function<void(Args...)>;
 
   void AddListener(Listener listener, int order = 0) {
-    Entry entry{order, std::make_shared<Listener>(std::move(listener))};
+    Entry entry{order, std::make_shared<Slot>(Slot{std::move(listener)})};
     auto position = std::upper_bound(listeners_.begin(), listeners_.end(), order,
                                      [](int value, const Entry& e) { return value < e.order; });
     listeners_.insert(position, std::move(entry));
@@ -37,16 +38,24 @@ class Signal : public SignalBase {
 
   void Dispatch(Args... args) {
     const auto snapshot = listeners_;
-    for (const auto& entry : snapshot) (*entry.listener)(args...);
+    for (const auto& entry : snapshot)
+      if (!entry.slot->removed) entry.slot->listener(args...);
   }
 
-  void RemoveAllListeners() override { listeners_.clear(); }
+  void RemoveAllListeners() override {
+    for (auto& entry : listeners_) entry.slot->removed = true;
+    listeners_.clear();
+  }
   size_t listenerCount() const override { return listeners_.size(); }
 
  private:
+  struct Slot {
+    Listener listener;
+    bool removed = false;
+  };
   struct Entry {
     int order;
-    std::shared_ptr<Listener> listener;
+    std::shared_ptr<Slot> slot;  // shared with running dispatches, which skip it once removed
   };
   std::vector<Entry> listeners_;
 };

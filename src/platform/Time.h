@@ -16,6 +16,11 @@ struct Time {
   static inline int targetFrameRate = -1;
   static inline bool inFixedTimeStep = false;
 
+  // Clock times are sums of float frame steps, so 50 steps of 0.02 s fall a hair short of
+  // one second; a wait counts as over within this margin.
+  static constexpr double kWaitTolerance = 1e-6;
+  static bool Reached(double now, double until) { return now + kWaitTolerance >= until; }
+
   static void Reset() {
     deltaTime = unscaledDeltaTime = 0;
     time = unscaledTime = realtimeSinceStartup = fixedTime = 0;

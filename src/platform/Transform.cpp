@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
 
 namespace platform {
@@ -135,6 +136,10 @@ void Transform::DetachFromParent() {
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (parent == parent_) return;
+  if (parent && !parent->IsAlive()) {
+    Log::Error("'" + gameObject().name + "' cannot be parented to a destroyed object");
+    return;
+  }
   for (Transform* ancestor = parent; ancestor; ancestor = ancestor->parent_)
     if (ancestor == this) return;  // would make a cycle
   const glm::vec3 worldPosition = position();
