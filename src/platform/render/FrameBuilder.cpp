@@ -1,0 +1,116 @@
+#include "platform/render/FrameBuilder.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace platform {
+
+FrameBuilder::FrameBuilder(CameraFrame& frame, const glm::mat4& cameraToWorld, bool orthographic)
+    : frame_(frame),
+      position_(cameraToWorld[3]),
+      right_(glm::normalize(glm::vec3(cameraToWorld[0]))),
+      up_(glm::normalize(glm::vec3(cameraToWorld[1]))),
+      forward_(glm::normalize(glm::vec3(cameraToWorld[2]))),
+      orthographic_(orthographic) {}
+
+glm::vec3 FrameBuilder::TowardsCamera(const glm::vec3& point) const {
+  if (orthographic_) return -forward_;
+  const glm::vec3 offset = position_ - point;
+  const float length = glm::length(offset);
+  return length > 1e-6f ? offset / length : -forward_;
+}
+
+void FrameBuilder::AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, const Color& color,
+                           float glossiness, int sortingOrder) {
+  const MeshDraw draw{&mesh, &material, model, color, glossiness};
+  if (!material.transparent && color.a >= 1.0f) {
+    frame_.opaque.push_back(draw);
+    return;
+  }
+  const glm::vec3 center = model * glm::vec4(mesh.bounds().center, 1.0f);
+  frame_.transparent.push_back({sortingOrder, glm::dot(center - position_, forward_), true,
+                                static_cast<unsigned>(frame_.transparentMeshes.size())});
+  frame_.transparentMeshes.push_back(draw);
+}
+
+void FrameBuilder::BeginBatch(const Material* material, bool round, int sortingOrder, const glm::vec3& center) {
+  assert(!inBatch_ && "BeginBatch without EndBatch");
+  inBatch_ = true;
+  DynamicBatch batch;
+  batch.texture = material ? material->mainTexture.get() : nullptr;
+  batch.round = round;
+  batch.blend = material && material->shader == Shaders::kParticlesAdditive ? BlendMode::Additive : BlendMode::Alpha;
+  batch.firstIndex = static_cast<unsigned>(frame_.indices.size());
+  frame_.transparent.push_back({sortingOrder, glm::dot(center - position_, forward_), false,
+                                static_cast<unsigned>(frame_.batches.size())});
+  frame_.batches.push_back(batch);
+}
+
+unsigned FrameBuilder::AddVertex(const glm::vec3& position, const glm::vec2& uv, const glm::vec4& color) {
+  frame_.vertices.push_back({position, uv, color});
+  return static_cast<unsigned>(frame_.vertices.size() - 1);
+}
+
+void FrameBuilder::AddTriangle(unsigned a, unsigned b, unsigned c) {
+  frame_.indices.insert(frame_.indices.end(), {a, b, c});
+}
+
+void FrameBuilder::AddQuad(const glm::vec3 corners[4], const glm::vec2 uvs[4], const glm::vec4& color) {
+  const unsigned first = AddVertex(corners[0], uvs[0], color);
+  for (int i = 1; i < 4; ++i) AddVertex(corners[i], uvs[i], color);
+  AddTriangle(first, first + 1, first + 2);
+  AddTriangle(first, first + 2, first + 3);
+}
+
+void FrameBuilder::EndBatch() {
+  assert(inBatch_ && "EndBatch without BeginBatch");
+  inBatch_ = false;
+  DynamicBatch& batch = frame_.batches.back();
+  batch.indexCount = static_cast<unsigned>(frame_.indices.size()) - batch.firstIndex;
+  if (batch.indexCount > 0) return;
+  frame_.batches.pop_back();
+  frame_.transparent.pop_back();
+}
+
+void FrameBuilder::SortTransparent() {
+  std::stable_sort(frame_.transparent.begin(), frame_.transparent.end(),
+                   [](const TransparentItem& a, const TransparentItem& b) {
+                     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+                     return a.distance > b.distance;
+                   });
+}
+
+void AddRibbon(FrameBuilder& builder, const std::vector<glm::vec3>& points, const std::vector<float>& widths,
+               const std::vector<glm::vec4>& colors, bool loop) {
+  const size_t count = points.size();
+  if (count < 2) return;
+  float length = 0;
+  std::vector<float> along(count, 0.0f);
+  for (size_t i = 1; i < count; ++i) along[i] = length += glm::distance(points[i - 1], points[i]);
+  unsigned previousLeft = 0;
+  for (size_t i = 0; i < count; ++i) {
+    const bool wraps = loop && count > 2;
+    const glm::vec3& before = i > 0 ? points[i - 1] : (wraps ? points[count - 1] : points[i]);
+    const glm::vec3& after = i + 1 < count ? points[i + 1] : (wraps ? points[0] : points[i]);
+    glm::vec3 tangent = after - before;
+    if (glm::length(tangent) < 1e-6f) tangent = builder.cameraRight();
+    glm::vec3 side = glm::cross(glm::normalize(tangent), builder.TowardsCamera(points[i]));
+    if (glm::length(side) < 1e-6f) side = builder.cameraUp();
+    side = glm::normalize(side) * (widths[i] * 0.5f);
+    const float u = length > 0 ? along[i] / length : 0;
+    const unsigned left = builder.AddVertex(points[i] + side, {u, 1}, colors[i]);
+    builder.AddVertex(points[i] - side, {u, 0}, colors[i]);
+    if (i > 0) {
+      builder.AddTriangle(previousLeft, previousLeft + 1, left);
+      builder.AddTriangle(left, previousLeft + 1, left + 1);
+    }
+    previousLeft = left;
+  }
+  if (loop && count > 2) {
+    const unsigned firstLeft = previousLeft - static_cast<unsigned>(2 * (count - 1));
+    builder.AddTriangle(previousLeft, previousLeft + 1, firstLeft);
+    builder.AddTriangle(firstLeft, previousLeft + 1, firstLeft + 1);
+  }
+}
+
+}  // namespace platform

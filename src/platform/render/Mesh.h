@@ -1,0 +1,42 @@
+#pragma once
+// Mesh: triangles with positions, normals, tangents and UVs, kept on the CPU. The GL renderer
+// uploads it again when `version` changes. Front faces wind clockwise as seen from outside
+// (the left-handed world's convention).
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/Resources.h"
+
+namespace platform {
+
+struct Bounds {
+  glm::vec3 center{0.0f};
+  glm::vec3 extents{0.0f};  // half the size
+  glm::vec3 min() const { return center - extents; }
+  glm::vec3 max() const { return center + extents; }
+};
+
+class Mesh : public Asset {
+ public:
+  std::vector<glm::vec3> vertices;
+  std::vector<glm::vec3> normals;
+  std::vector<glm::vec4> tangents;  // xyz along +u, w the sign of the bitangent
+  std::vector<glm::vec2> uv;
+  std::vector<unsigned> triangles;  // three indices a triangle
+  unsigned version = 0;             // bump after editing (MarkChanged)
+
+  int vertexCount() const { return static_cast<int>(vertices.size()); }
+  const Bounds& bounds() const { return bounds_; }
+
+  void RecalculateNormals();
+  void RecalculateTangents();
+  void RecalculateBounds();
+  // After editing the arrays: bounds are refreshed and the GPU copy is renewed.
+  void MarkChanged();
+
+ private:
+  Bounds bounds_;
+};
+
+}  // namespace platform

@@ -1,0 +1,126 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/RenderModule.h"
+
+using namespace platform;
+
+namespace {
+
+class RenderModuleTest : public ::testing::Test {
+ protected:
+  RenderModule& module() { return engine.Module<RenderModule>(); }
+  Engine engine;
+};
+
+TEST_F(RenderModuleTest, PaintersFillAFreshListInTheOrderTheyWereAdded) {
+  std::vector<std::string> order;
+  const glm::vec2 corners[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+  const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  module().AddUiPainter([&](UiDrawList& list) {
+    order.push_back("back");
+    EXPECT_TRUE(list.vertices.empty());
+    list.AddQuad(corners, uvs, Color::White());
+  });
+  module().AddUiPainter([&](UiDrawList& list) {
+    order.push_back("front");
+    EXPECT_EQ(list.vertices.size(), 4u);
+  });
+  engine.Ticks(2);
+  EXPECT_EQ(order, (std::vector<std::string>{"back", "front", "back", "front"}));
+  EXPECT_EQ(module().uiDrawList().indices.size(), 6u);
+}
+
+TEST_F(RenderModuleTest, HeadlessRendersNothingAndReadsNothingBack) {
+  Texture screen;
+  engine.Tick(0.02f);
+  EXPECT_FALSE(module().backend().draws());
+  EXPECT_FALSE(module().CaptureScreen(screen));
+}
+
+TEST_F(RenderModuleTest, FrameHoldsWhatTheCameraSeesByLayer) {
+  GameObject& eye = CreateGameObject("Camera");
+  eye.transform().SetPosition({0, 0, -10});
+  Camera& camera = eye.AddComponent<Camera>();
+  CreatePrimitive(PrimitiveType::Sphere, "Seen");
+  GameObject& hidden = CreatePrimitive(PrimitiveType::Cube, "Hidden");
+  hidden.SetLayer(5);
+  camera.cullingMask = ~(1 << 5);
+
+  CameraFrame frame;
+  module().BuildFrame(camera, frame);
+  ASSERT_EQ(frame.opaque.size(), 1u);
+  EXPECT_EQ(frame.opaque[0].mesh, PrimitiveMesh(PrimitiveType::Sphere).get());
+
+  hidden.SetLayer(0);
+  module().BuildFrame(camera, frame);
+  EXPECT_EQ(frame.opaque.size(), 2u);
+  hidden.SetActive(false);
+  module().BuildFrame(camera, frame);
+  EXPECT_EQ(frame.opaque.size(), 1u);
+}
+
+TEST_F(RenderModuleTest, PropertyBlockColourWinsOverTheSharedMaterial) {
+  GameObject& eye = CreateGameObject("Camera");
+  Camera& camera = eye.AddComponent<Camera>();
+  auto shared = std::make_shared<Material>(Shaders::kStandard, Color(0, 0, 1));
+  MeshRenderer& first = *CreatePrimitive(PrimitiveType::Sphere).GetComponent<MeshRenderer>();
+  MeshRenderer& second = *CreatePrimitive(PrimitiveType::Sphere).GetComponent<MeshRenderer>();
+  first.SetSharedMaterial(shared);
+  second.SetSharedMaterial(shared);
+  MaterialPropertyBlock block;
+  block.SetColor("_Color", Color(1, 0, 0));
+  first.SetPropertyBlock(block);
+
+  CameraFrame frame;
+  module().BuildFrame(camera, frame);
+  ASSERT_EQ(frame.opaque.size(), 2u);
+  EXPECT_EQ(frame.opaque[0].color, Color(1, 0, 0));
+  EXPECT_EQ(frame.opaque[1].color, Color(0, 0, 1));
+  EXPECT_EQ(frame.opaque[0].material, frame.opaque[1].material);
+  EXPECT_EQ(shared->color(), Color(0, 0, 1));
+}
+
+TEST_F(RenderModuleTest, MaterialAccessMakesOneCopyForThatRendererOnly) {
+  auto shared = std::make_shared<Material>(Shaders::kStandard, Color(0, 1, 0));
+  MeshRenderer& first = *CreatePrimitive(PrimitiveType::Sphere).GetComponent<MeshRenderer>();
+  MeshRenderer& second = *CreatePrimitive(PrimitiveType::Sphere).GetComponent<MeshRenderer>();
+  first.SetSharedMaterial(shared);
+  second.SetSharedMaterial(shared);
+  Material& own = first.material();
+  own.SetColor(Color(1, 1, 0));
+  EXPECT_EQ(&first.material(), &own);  // asking again keeps the same copy
+  EXPECT_EQ(second.sharedMaterial(), shared);
+  EXPECT_EQ(shared->color(), Color(0, 1, 0));
+  // Putting a shared material back and asking again makes a new copy of it.
+  first.SetSharedMaterial(shared);
+  EXPECT_NE(&first.material(), shared.get());
+}
+
+TEST_F(RenderModuleTest, TransparentDrawsSortBackToFront) {
+  GameObject& eye = CreateGameObject("Camera");
+  eye.transform().SetPosition({0, 0, -10});
+  Camera& camera = eye.AddComponent<Camera>();
+  auto glass = std::make_shared<Material>(Shaders::kStandard, Color(1, 1, 1, 0.5f));
+  glass->transparent = true;
+  for (float z : {1.0f, 5.0f, 3.0f}) {
+    GameObject& object = CreatePrimitive(PrimitiveType::Sphere);
+    object.transform().SetPosition({0, 0, z});
+    object.GetComponent<MeshRenderer>()->SetSharedMaterial(glass);
+  }
+  CameraFrame frame;
+  module().BuildFrame(camera, frame);
+  ASSERT_EQ(frame.transparent.size(), 3u);
+  std::vector<float> depths;
+  for (const TransparentItem& item : frame.transparent) depths.push_back(frame.transparentMeshes[item.index].model[3].z);
+  EXPECT_EQ(depths, (std::vector<float>{5, 3, 1}));
+}
+
+}  // namespace
