@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <sqlite3.h>
+
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+
+using namespace platform;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream file(path, std::ios::binary);
+  file << bytes;
+}
+
+std::vector<fs::path> SetAsideFiles(const fs::path& directory) {
+  std::vector<fs::path> found;
+  for (const auto& entry : fs::directory_iterator(directory))
+    if (entry.path().filename().string().find(".broken-") != std::string::npos) found.push_back(entry.path());
+  return found;
+}
+
+class PrefsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    directory_ = fs::temp_directory_path() /
+                 ("vendaloo-prefs-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+                  "-" + std::to_string(::getpid()));
+    fs::remove_all(directory_);
+    Log::SetQuiet(true);
+  }
+  void TearDown() override {
+    Log::SetQuiet(false);
+    Prefs::Use(std::make_unique<MemoryPrefsStore>());
+    fs::remove_all(directory_);
+  }
+  fs::path file() const { return directory_ / "prefs.sqlite"; }
+  fs::path directory_;
+};
+
+TEST_F(PrefsTest, ValuesSurviveAReopenOfTheSameFile) {
+  {
+    SqlitePrefsStore store(file());
+    store.Set("saveKey", R"({"money":10})");
+    store.Set("gone", "x");
+    store.Set("saveKey", R"({"money":25,"name":"ünïcode"})");
+    store.Delete("gone");
+  }
+  SqlitePrefsStore reopened(file());
+  EXPECT_EQ(reopened.Get("saveKey"), std::optional<std::string>(R"({"money":25,"name":"ünïcode"})"));
+  EXPECT_EQ(reopened.Get("gone"), std::nullopt);
+  EXPECT_FALSE(reopened.setAside());
+  EXPECT_TRUE(SetAsideFiles(directory_).empty());
+}
+
+// Cases of broken files: each is kept byte for byte under a new name, and the store starts empty.
+TEST_F(PrefsTest, ABrokenFileIsKeptAsideAndTheStoreStartsEmpty) {
+  const std::vector<std::pair<const char*, std::string>> cases = {
+      {"not a database", "this is not an sqlite file, just some text that happens to be long enough"},
+      {"damaged header", std::string("SQLite format 3\0", 16) + std::string(4080, '\x7f')},
+  };
+  for (const auto& [label, bytes] : cases) {
+    SCOPED_TRACE(label);
+    fs::remove_all(directory_);
+    fs::create_directories(directory_);
+    WriteFile(file(), bytes);
+    LogCapture log;
+    SqlitePrefsStore store(file());
+    ASSERT_TRUE(store.setAside());
+    EXPECT_EQ(ReadFile(*store.setAside()), bytes);
+    EXPECT_EQ(store.Get("saveKey"), std::nullopt);
+    store.Set("saveKey", "fresh");
+    EXPECT_EQ(store.Get("saveKey"), std::optional<std::string>("fresh"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_EQ(log.lines()[0].level, LogLevel::Error);
+    EXPECT_EQ(log.lines()[0].text, "Preferences store " + file().string() + " is unreadable; kept it as " +
+                                       store.setAside()->string() + " and started with an empty store");
+  }
+}
+
+TEST_F(PrefsTest, ASecondBrokenFileNeverReplacesTheFirstOne) {
+  fs::create_directories(directory_);
+  WriteFile(file(), "first broken file, not a database at all, padded out a bit");
+  { SqlitePrefsStore first(file()); }
+  fs::remove(file());
+  WriteFile(file(), "second broken file, also not a database, padded out as well");
+  { SqlitePrefsStore second(file()); }
+  std::vector<std::string> kept;
+  for (const fs::path& path : SetAsideFiles(directory_)) kept.push_back(ReadFile(path));
+  std::sort(kept.begin(), kept.end());
+  EXPECT_EQ(kept, (std::vector<std::string>{"first broken file, not a database at all, padded out a bit",
+                                            "second broken file, also not a database, padded out as well"}));
+}
+
+TEST_F(PrefsTest, AFileLockedByAnotherRunIsLeftAlone) {
+  { SqlitePrefsStore original(file()); original.Set("saveKey", "kept"); }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  {
+    LogCapture log;
+    SqlitePrefsStore locked(file());
+    EXPECT_FALSE(locked.setAside());
+    EXPECT_TRUE(log.Contains("Preferences store " + file().string() +
+                             " is in use by another program; this run keeps its progress in memory only"));
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_TRUE(SetAsideFiles(directory_).empty());
+  EXPECT_EQ(SqlitePrefsStore(file()).Get("saveKey"), std::optional<std::string>("kept"));
+}
+
+TEST_F(PrefsTest, TypedAccessorsReadBackWhatWasWrittenAndDefaultsOtherwise) {
+  Prefs::Use(std::make_unique<SqlitePrefsStore>(file()));
+  Prefs::SetInt("level", -42);
+  Prefs::SetFloat("volume", 0.1f);
+  Prefs::SetString("name", "");
+  EXPECT_EQ(Prefs::GetInt("level"), -42);
+  EXPECT_EQ(Prefs::GetFloat("volume"), 0.1f);
+  EXPECT_TRUE(Prefs::HasKey("name"));
+  EXPECT_EQ(Prefs::GetString("name", "default"), "");
+  EXPECT_EQ(Prefs::GetInt("missing", 7), 7);
+  Prefs::SetString("word", "abc");
+  EXPECT_EQ(Prefs::GetInt("word", 3), 3);
+  EXPECT_EQ(Prefs::GetFloat("word", 1.5f), 1.5f);
+  Prefs::DeleteKey("level");
+  EXPECT_FALSE(Prefs::HasKey("level"));
+}
+
+TEST(DataDirectoryTest, FollowsXdgDataHomeThenHome) {
+  const char* savedXdg = std::getenv("XDG_DATA_HOME");
+  const std::string xdg = savedXdg ? savedXdg : "";
+  setenv("XDG_DATA_HOME", "/tmp/xdg-data", 1);
+  EXPECT_EQ(DefaultDataDirectory(), fs::path("/tmp/xdg-data/vendaloo"));
+  setenv("XDG_DATA_HOME", "", 1);
+  if (const char* home = std::getenv("HOME"); home && *home) {
+    EXPECT_EQ(DefaultDataDirectory(), fs::path(home) / ".local/share/vendaloo");
+  }
+  if (savedXdg) {
+    setenv("XDG_DATA_HOME", xdg.c_str(), 1);
+  } else {
+    unsetenv("XDG_DATA_HOME");
+  }
+}
+
+}  // namespace
