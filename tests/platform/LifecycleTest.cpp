@@ -122,4 +122,65 @@ TEST_F(LifecycleTest, TimeScaleScalesGameTimeAndFixedSteps) {
   EXPECT_EQ(fixedSteps, 9);
 }
 
+TEST_F(LifecycleTest, NoUpdateBeforeStartWhateverPhaseCreatedTheComponent) {
+  class Spawner : public Component {
+   public:
+    void FixedUpdate() override { Spawn("fixed"); }
+    void LateUpdate() override { Spawn("late"); }
+    void Spawn(const std::string& tag) {
+      if (Time::frameCount == 1) CreateGameObject(tag).AddComponent<Probe>(tag);
+    }
+  };
+  CreateGameObject("spawner").AddComponent<Spawner>();
+  engine.Tick(0.02f);
+  // Made in a physics step: started before this frame's Update. Made in LateUpdate: next frame.
+  EXPECT_EQ(calls, (std::vector<std::string>{"fixed.Awake", "fixed.OnEnable", "fixed.Start", "fixed.Update",
+                                             "late.Awake", "late.OnEnable", "fixed.LateUpdate"}));
+  calls.clear();
+  engine.Tick(0.02f);
+  EXPECT_EQ(calls, (std::vector<std::string>{"late.Start", "fixed.FixedUpdate", "late.FixedUpdate", "fixed.Update",
+                                             "late.Update", "fixed.LateUpdate", "late.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, LargeTimeScaleRunsEveryFixedStepItOwes) {
+  int steps = 0;
+  class Counter : public Component {
+   public:
+    explicit Counter(int& count) : count_(count) {}
+    void FixedUpdate() override { ++count_; }
+    int& count_;
+  };
+  CreateGameObject("o").AddComponent<Counter>(steps);
+  Time::timeScale = 20;
+  engine.Ticks(5, 0.02f);
+  EXPECT_EQ(steps, 100);
+  EXPECT_NEAR(Time::fixedTime, Time::time, 1e-4);
+}
+
+TEST_F(LifecycleTest, SearchesSeeActiveObjectsUnlessAskedOtherwise) {
+  GameObject& root = CreateGameObject("root");
+  GameObject& shown = CreateGameObject("shown", &root.transform());
+  GameObject& hidden = CreateGameObject("hidden", &root.transform());
+  GameObject& deep = CreateGameObject("deep", &hidden.transform());
+  Probe& shownProbe = shown.AddComponent<Probe>("shown");
+  Probe& deepProbe = deep.AddComponent<Probe>("deep");
+  hidden.SetActive(false);
+
+  EXPECT_EQ(root.GetComponentInChildren<Probe>(), &shownProbe);
+  EXPECT_EQ(root.GetComponentsInChildren<Probe>(), std::vector<Probe*>{&shownProbe});
+  EXPECT_EQ(root.GetComponentsInChildren<Probe>(true), (std::vector<Probe*>{&shownProbe, &deepProbe}));
+  EXPECT_EQ(hidden.GetComponentInChildren<Probe>(true), &deepProbe);
+  EXPECT_EQ(deepProbe.GetComponentInParent<Transform>(), &deep.transform());
+  EXPECT_EQ(deep.GetComponentInParent<Probe>(), &deepProbe);
+  EXPECT_EQ(FindObjectsOfType<Probe>(), std::vector<Probe*>{&shownProbe});
+  EXPECT_EQ(FindObjectsOfType<Probe>(true).size(), 2u);
+  EXPECT_EQ(FindObjectOfType<Probe>(), &shownProbe);
+  EXPECT_EQ(engine.scene().Find("deep"), nullptr);
+  EXPECT_EQ(engine.scene().Find("shown"), &shown);
+  EXPECT_NE(shown.GetInstanceID(), deep.GetInstanceID());
+  EXPECT_NE(shownProbe.GetInstanceID(), shown.GetInstanceID());
+  EXPECT_FALSE(deep.activeInHierarchy());
+  EXPECT_TRUE(deep.activeSelf());
+}
+
 }  // namespace
