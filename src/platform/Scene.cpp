@@ -260,6 +260,8 @@ void Scene::RunPendingStarts() {
   while (!pendingStart_.empty()) {
     std::vector<Ref<Component>> batch(pendingStart_.begin(), pendingStart_.end());
     pendingStart_.clear();
+    // Components destroyed before their first frame are still listed; they never start.
+    batch.erase(std::remove_if(batch.begin(), batch.end(), [](const Ref<Component>& c) { return !c; }), batch.end());
     std::stable_sort(batch.begin(), batch.end(),
                      [](const Ref<Component>& a, const Ref<Component>& b) { return RunsBefore(a.Get(), b.Get()); });
     for (auto& component : batch) {

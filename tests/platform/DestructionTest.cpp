@@ -219,6 +219,20 @@ TEST_F(DestructionTest, DestroyWithDelayWaitsForGameTime) {
   EXPECT_TRUE(componentRef);  // game time stands still
 }
 
+TEST_F(DestructionTest, ObjectsDestroyedBeforeTheirFirstFrameNeverStart) {
+  std::vector<GameObject*> made;
+  for (int i = 0; i < 20; ++i) {
+    GameObject& object = CreateGameObject("o" + std::to_string(i));
+    object.AddComponent<Scripted>(i % 2 ? "odd" : "even");
+    made.push_back(&object);
+  }
+  for (size_t i = 0; i < made.size(); i += 2) Destroy(made[i]);
+  engine.Tick(0.02f);
+  EXPECT_EQ(Count("even.Start"), 0);
+  EXPECT_EQ(Count("odd.Start"), 10);
+  EXPECT_EQ(engine.scene().objectCount(), 10u);
+}
+
 TEST_F(DestructionTest, NothingCanBeAttachedToADestroyedObject) {
   GameObject& dead = CreateGameObject("dead");
   Destroy(&dead);
