@@ -44,9 +44,10 @@ class BallsPool : public platform::Component {
   tovarn::GameConfig* config = nullptr;
 
   const platform::Prefab* Prefab() const { return _prefab; }
+  // Also measures the template's ball size.
   void SetPrefab(const platform::Prefab& prefab);
   // The x scale of the ball template: the unit of ball spacing and joining distances.
-  float BallSize();
+  float BallSize() const { return ballSize_; }
   const std::vector<platform::Ref<platform::GameObject>>& BallsPoolList() const { return _ballsPoolList; }
 
   // Hands out one ball, filling the pool first if needed; more than the budget are created
