@@ -39,6 +39,13 @@ const std::vector<Flag>& Flags() {
          o.dataDir = v;
          return std::string();
        }},
+      {"--input", "FILE",
+       "play the pointer script FILE (JSON press, move and release events by frame)",
+       [](CommandLine& o, const std::string& v) {
+         if (v.empty()) return std::string("a file");
+         o.inputFile = v;
+         return std::string();
+       }},
       {"--help", nullptr, "show this help", [](CommandLine& o, const std::string&) { o.help = true; return std::string(); }},
   };
   return flags;
@@ -71,6 +78,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     }
   }
   return result;
+}
+
+std::string LoadCommandLineFiles(CommandLine& options) {
+  if (!options.inputFile) return "";
+  platform::PointerScriptResult loaded = platform::LoadPointerScript(*options.inputFile);
+  if (!loaded.ok()) return loaded.error;
+  options.pointerScript = std::move(loaded.script);
+  return "";
 }
 
 std::string UsageText() {

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/input/PointerScript.h"
+
 namespace vendaloo {
 
 struct CommandLine {
@@ -11,6 +13,8 @@ struct CommandLine {
   bool help = false;
   std::optional<int> frames;          // stop after this many frames
   std::optional<std::string> dataDir;  // where the preferences store lives
+  std::optional<std::string> inputFile;  // pointer script to play (--input)
+  std::optional<platform::PointerScript> pointerScript;  // read from inputFile before the game starts
 };
 
 struct ParseResult {
@@ -19,6 +23,8 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+// Reads the files the flags name (the pointer script); returns an error with file and line, or "".
+std::string LoadCommandLineFiles(CommandLine& options);
 std::string UsageText();
 
 }  // namespace vendaloo

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/Prefs.h"
+#include "platform/input/Input.h"
 #include "scene/GameScene.h"
 
 namespace vendaloo {
@@ -13,6 +14,7 @@ void StartGame(platform::Engine& engine, const CommandLine& options) {
   platform::Prefs::Use(std::make_unique<platform::SqlitePrefsStore>(dataDir / "prefs.sqlite"));
   RegisterGameScene();
   engine.LoadSceneNow(kGameSceneIndex);
+  if (options.pointerScript) platform::Input::PlayScript(*options.pointerScript);
 }
 
 void ReportOnExit() {}

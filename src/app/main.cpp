@@ -13,7 +13,12 @@ int main(int argc, char** argv) {
     std::cout << vendaloo::UsageText();
     return 0;
   }
-  if (parsed.options.headless) return vendaloo::RunHeadless(parsed.options);
+  vendaloo::CommandLine options = parsed.options;
+  if (const std::string error = vendaloo::LoadCommandLineFiles(options); !error.empty()) {
+    std::cerr << "vendaloo: " << error << "\n";
+    return 2;
+  }
+  if (options.headless) return vendaloo::RunHeadless(options);
   std::cerr << "vendaloo: the window build is not ready yet; use --headless\n";
   return 1;
 }
