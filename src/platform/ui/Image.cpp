@@ -173,7 +173,8 @@ std::vector<UiVertex> Image::BuildGeometry() {
   std::vector<UiVertex> out;
   const UiRect area = DrawRect();
   const glm::vec4 uv = SpriteUv();
-  const glm::vec4 colour = drawColor().ToVec4();
+  glm::vec4 colour = drawColor().ToVec4();
+  if (material) colour *= material->color().ToVec4();
   switch (type) {
     case ImageType::Simple:
       AddSimple(out, area, uv, colour);

@@ -1,15 +1,15 @@
 #pragma once
 // Image: draws a sprite (or plain colour) over its rectangle: simple, nine-sliced by the
 // sprite's border, or filled (horizontal, vertical or radial, by `fillAmount`).
+#include <memory>
 #include <vector>
 
+#include "platform/render/Material.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/UiDrawList.h"
 #include "platform/ui/Graphic.h"
 
 namespace platform {
-
-class Material;
 
 enum class ImageType { Simple, Sliced, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
@@ -34,7 +34,7 @@ class Image : public Graphic {
   bool fillCenter = true;  // sliced: draw the middle
   bool preserveAspect = false;
   float pixelsPerUnitMultiplier = 1;  // sliced: sprite pixels per reference unit
-  Material* material = nullptr;  // nullptr: the default UI material
+  std::shared_ptr<Material> material;  // its "_Color" tints the image; nullptr: plain UI drawing
 
   // Makes the rectangle the sprite's size.
   void SetNativeSize();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/GameObject.h"
+#include "platform/render/RenderModule.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Font.h"
@@ -10,6 +11,13 @@
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
+
+UiModule::UiModule() {
+  RenderModule& render = Engine::Current().Module<RenderModule>();
+  render.AddUiPainter([this, &render](UiDrawList& list) {
+    if (render.backend().draws()) Paint(list);  // headless: layout and events only
+  });
+}
 
 void UiModule::Register(Canvas& canvas) {
   Unregister(canvas);

@@ -21,6 +21,9 @@ class Transform;
 
 class UiModule : public EngineModule {
  public:
+  // Joins the render module's UI painters.
+  UiModule();
+
   void Register(Canvas& canvas);
   void Unregister(Canvas& canvas);
   // Root canvases in drawing order.
