@@ -1,0 +1,41 @@
+#pragma once
+// StandInPublisherSdk: the publisher SDK of builds without one. Ads are always available and
+// shown by an AdScreen; every call is logged; level analytics log the level's time.
+#include <map>
+#include <memory>
+
+#include "platform/services/AdScreen.h"
+#include "platform/services/AdSlot.h"
+#include "platform/services/PublisherSdk.h"
+
+namespace platform {
+
+class StandInPublisherSdk : public PublisherSdk {
+ public:
+  explicit StandInPublisherSdk(std::unique_ptr<AdScreen> screen);
+
+  bool IsRewardedVideoAvailable() const override { return true; }
+  void ShowRewardedVideo(Finished onFinished) override;
+  void ShowInterstitial(Finished onClosed) override;
+  void ShowBanner() override;
+  void HideBanner() override;
+  void ShowCrossPromoInterstitial(std::function<void()> onClosed) override;
+  void ShowCrossPromoSquare(const ScreenRect& where) override;
+  void RequestCrossPromoSquare() override;
+  void HideCrossPromoSquare() override;
+  void ShowConsentWindow() override;
+  void LevelStarted(int level) override;
+  void LevelCompleted(int level) override;
+  void LevelFailed(int level) override;
+
+ private:
+  void ShowFullScreen(AdKind kind, Finished onEnd);
+  void LogLevelEnd(int level, const char* outcome);
+
+  std::unique_ptr<AdScreen> screen_;
+  AdSlot slot_;
+  bool bannerVisible_ = false;
+  std::map<int, double> levelStarts_;
+};
+
+}  // namespace platform
