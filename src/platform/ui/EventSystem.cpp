@@ -51,7 +51,7 @@ void EventSystem::OnDisable() {
 
 std::vector<Graphic*> EventSystem::RaycastAll(const glm::vec2& screenPoint) const {
   UiModule& ui = Engine::Current().Module<UiModule>();
-  ui.Prepare();
+  ui.PrepareOncePerFrame();
   return ui.Raycast(screenPoint);
 }
 

@@ -7,7 +7,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Font.h"
+#include "platform/Time.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
@@ -38,7 +40,15 @@ std::vector<Canvas*> UiModule::Canvases() const {
 }
 
 void UiModule::Prepare() {
-  for (Canvas* canvas : Canvases()) canvas->FitToScreen();
+  preparedFrame_ = Time::frameCount;
+  for (Canvas* canvas : Canvases()) {
+    canvas->FitToScreen();
+    LayoutRebuilder::ForceRebuildLayoutImmediate(canvas->rectTransform());
+  }
+}
+
+void UiModule::PrepareOncePerFrame() {
+  if (preparedFrame_ != Time::frameCount) Prepare();
 }
 
 void UiModule::Walk(Transform& node, Branch branch, const Visitor& visit) {
@@ -68,7 +78,12 @@ void UiModule::WalkAll(const Visitor& visit) {
   for (Canvas* canvas : Canvases()) Walk(canvas->transform(), Branch{}, visit);
 }
 
+void UiModule::Render() {
+  if (paintedFrame_ != Time::frameCount) Prepare();
+}
+
 void UiModule::Paint(UiDrawList& list) {
+  paintedFrame_ = Time::frameCount;
   Prepare();
   for (FontStyle style : {FontStyle::Normal, FontStyle::Bold})
     if (Font* font = Font::Default(style)) font->TrimAtlas();

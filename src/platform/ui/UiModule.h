@@ -31,9 +31,14 @@ class UiModule : public EngineModule {
 
   // Fits every canvas to the screen and rebuilds every layout group.
   void Prepare();
+  // Prepare, unless it already ran this frame (the pointer's raycasts).
+  void PrepareOncePerFrame();
   void Paint(UiDrawList& list);
   // Raycast targets under the screen point, topmost first.
   std::vector<Graphic*> Raycast(const glm::vec2& screenPoint);
+
+  // Lays out what the frame changed, also when nothing is drawn.
+  void Render() override;
 
  private:
   struct Branch {
@@ -46,6 +51,8 @@ class UiModule : public EngineModule {
   void WalkAll(const Visitor& visit);
 
   std::vector<Ref<Canvas>> canvases_;  // in the order they were enabled
+  long long preparedFrame_ = -1;
+  long long paintedFrame_ = -1;
 };
 
 }  // namespace platform
