@@ -32,12 +32,12 @@ const std::vector<EaseCase> kEases = {
 TEST(EaseTest, EveryCurveRunsFromZeroToOneThroughItsKnownMidpoint) {
   for (const EaseCase& c : kEases) {
     SCOPED_TRACE(c.name);
-    EXPECT_NEAR(Evaluate(c.ease, 0), 0, 1e-5);
-    EXPECT_NEAR(Evaluate(c.ease, 1), 1, 1e-5);
+    EXPECT_EQ(Evaluate(c.ease, 0), 0);
+    EXPECT_EQ(Evaluate(c.ease, 1), 1);
     EXPECT_NEAR(Evaluate(c.ease, 0.5f), c.atHalf, 1e-3);
     // Progress outside the tween is held at the ends.
-    EXPECT_NEAR(Evaluate(c.ease, -0.5f), 0, 1e-5);
-    EXPECT_NEAR(Evaluate(c.ease, 1.5f), 1, 1e-5);
+    EXPECT_EQ(Evaluate(c.ease, -0.5f), 0);
+    EXPECT_EQ(Evaluate(c.ease, 1.5f), 1);
   }
 }
 

@@ -1,6 +1,5 @@
 #include "platform/tween/Ease.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -49,7 +48,9 @@ float InElastic(float t) { return 1 - OutElastic(1 - t); }
 }  // namespace
 
 float Evaluate(Ease ease, float t) {
-  t = std::clamp(t, 0.0f, 1.0f);
+  // Exact ends, so a finished tween lands exactly on its end value.
+  if (t <= 0) return 0;
+  if (t >= 1) return 1;
   switch (ease) {
     case Ease::Linear: return t;
     case Ease::InSine: return InSine(t);

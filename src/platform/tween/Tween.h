@@ -17,6 +17,9 @@
 namespace platform {
 
 class Transform;
+class Graphic;
+class Image;
+class CanvasGroup;
 
 class Tween : public TweenSettings<Tween> {
  public:
@@ -40,6 +43,12 @@ class Tween : public TweenSettings<Tween> {
                           float elasticity = 1);
   // World position; `power` is the height of each hop above the straight line.
   static Tween Jump(Transform& target, glm::vec3 to, float power, int jumps, float duration);
+
+  // Widgets; the widget is the target.
+  static Tween ToColor(Graphic& target, Color to, float duration);
+  static Tween Fade(Graphic& target, float alpha, float duration);  // the colour's alpha
+  static Tween Fade(CanvasGroup& target, float alpha, float duration);
+  static Tween Fill(Image& target, float amount, float duration);   // fill amount
 
   // Any value through a getter and a setter; link the owner with SetTarget.
   static Tween To(std::function<float()> get, std::function<void(float)> set, float to, float duration);

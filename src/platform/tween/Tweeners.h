@@ -10,11 +10,13 @@
 
 namespace platform {
 
-inline float Mix(float from, float to, float t) { return from + (to - from) * t; }
-inline glm::vec3 Mix(const glm::vec3& from, const glm::vec3& to, float t) { return from + (to - from) * t; }
-// Unclamped so that back and elastic eases overshoot the colour as they do positions.
+// Unclamped, so that back and elastic eases overshoot; exact at the end.
+inline float Mix(float from, float to, float t) { return t == 1 ? to : from + (to - from) * t; }
+inline glm::vec3 Mix(const glm::vec3& from, const glm::vec3& to, float t) {
+  return t == 1 ? to : from + (to - from) * t;
+}
 inline Color Mix(const Color& from, const Color& to, float t) {
-  return Color::FromVec4(from.ToVec4() + (to.ToVec4() - from.ToVec4()) * t);
+  return t == 1 ? to : Color::FromVec4(from.ToVec4() + (to.ToVec4() - from.ToVec4()) * t);
 }
 
 inline float Sum(float a, float b) { return a + b; }
