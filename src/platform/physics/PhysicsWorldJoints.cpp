@@ -1,0 +1,103 @@
+// PhysicsWorld, the joint side: which bodies a joint holds, the Bullet constraints of the joints
+// that are not welded, and breaking under load.
+#include <algorithm>
+
+#include "platform/GameObject.h"
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/BulletWorld.h"
+#include "platform/physics/FixedJoint.h"
+#include "platform/physics/JointLink.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SimBody.h"
+
+namespace platform {
+
+Rigidbody* PhysicsWorld::Registered(Rigidbody* body) const { return body && body->world_ == this ? body : nullptr; }
+
+void PhysicsWorld::Link(FixedJoint& joint) {
+  Unlink(joint);
+  joint.ownerEnd_ = Registered(joint.body());
+  joint.connectedEnd_ = Registered(joint.connectedBody_.Get());
+  for (Rigidbody* end : {joint.ownerEnd_, joint.connectedEnd_}) {
+    if (!end) continue;
+    end->joints_.push_back(&joint);
+    if (end->group_) {
+      Dissolve(*end->group_);
+    } else {
+      MarkDirty(*end);
+    }
+  }
+  pendingLinks_.push_back(&joint);
+}
+
+void PhysicsWorld::Unlink(FixedJoint& joint) {
+  if (joint.link_) {
+    bullet_->world.removeConstraint(joint.link_->constraint.get());
+    joint.link_.reset();
+  }
+  for (Rigidbody* end : {joint.ownerEnd_, joint.connectedEnd_}) {
+    if (!end) continue;
+    auto& list = end->joints_;
+    list.erase(std::remove(list.begin(), list.end(), &joint), list.end());
+    // A welded body may fall apart without this joint.
+    if (end->group_ && end->group_->members.size() > 1) Dissolve(*end->group_);
+  }
+  joint.ownerEnd_ = joint.connectedEnd_ = nullptr;
+}
+
+void PhysicsWorld::CreatePendingLinks() {
+  if (pendingLinks_.empty()) return;
+  std::vector<FixedJoint*> pending;
+  pending.swap(pendingLinks_);
+  std::sort(pending.begin(), pending.end(), [](const FixedJoint* a, const FixedJoint* b) { return a->serial_ < b->serial_; });
+  pending.erase(std::unique(pending.begin(), pending.end()), pending.end());
+  for (FixedJoint* joint : pending) {
+    if (joint->world_ != this || joint->link_ || Welds(*joint)) continue;
+    Rigidbody* a = joint->ownerEnd_;
+    Rigidbody* b = joint->connectedEnd_;
+    const bool toWorld = joint->connectedBody_.Key() == nullptr;
+    if (!a || !a->group_ || (!toWorld && (!b || !b->group_))) continue;
+    SimBody* simA = a->group_;
+    SimBody* simB = toWorld ? nullptr : b->group_;
+    if (simA == simB) continue;  // already welded through other joints
+    const bool anyDynamic = simA->kind == SimBody::Kind::Dynamic || (simB && simB->kind == SimBody::Kind::Dynamic);
+    if (!anyDynamic) continue;
+    const btTransform frameInA = SimBody::Offset(*a);
+    const btTransform relative = ToBt(joint->relativePosition_, joint->relativeRotation_);
+    const btTransform frameInB = toWorld ? relative : SimBody::Offset(*b) * relative;
+    btRigidBody& bodyB = simB ? *simB->rigid() : btTypedConstraint::getFixedBody();
+    auto link = std::make_unique<JointLink>();
+    link->constraint = std::make_unique<btFixedConstraint>(*simA->rigid(), bodyB, frameInA, frameInB);
+    link->constraint->setJointFeedback(&link->feedback);
+    link->constraint->enableFeedback(true);
+    link->anchorInA = frameInA.getOrigin();
+    bullet_->world.addConstraint(link->constraint.get(), simB && !joint->enableCollision_);
+    joint->link_ = std::move(link);
+  }
+}
+
+void PhysicsWorld::BreakOverloadedJoints() {
+  std::vector<std::pair<Ref<FixedJoint>, float>> broken;
+  for (FixedJoint* joint : joints_) {
+    if (!joint->link_ || joint->unbreakable()) continue;
+    const JointLink& link = *joint->link_;
+    const btRigidBody& bodyA = link.constraint->getRigidBodyA();
+    const btVector3 force = link.feedback.m_appliedForceBodyA;
+    // Bullet reports the torque about body A's centre; the joint bears it about its anchor.
+    const btVector3 arm = bodyA.getWorldTransform() * link.anchorInA - bodyA.getCenterOfMassPosition();
+    const btVector3 torque = link.feedback.m_appliedTorqueBodyA - arm.cross(force);
+    if (force.length() > joint->breakForce_ || torque.length() > joint->breakTorque_)
+      broken.emplace_back(joint, force.length());
+  }
+  for (auto& [joint, force] : broken) {
+    if (!joint) continue;
+    std::vector<Ref<Component>> targets;
+    for (const auto& component : joint->gameObject().components()) targets.emplace_back(component.get());
+    for (const Ref<Component>& target : targets)
+      if (target && target->isActiveAndEnabled()) target->OnJointBreak(force);
+    if (joint) Destroy(joint.Get());
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,55 @@
+#include <algorithm>
+#include <cmath>
+
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/SphereCollider.h"
+
+namespace platform {
+
+namespace {
+float MaxAbs(float a, float b) { return std::max(std::abs(a), std::abs(b)); }
+}  // namespace
+
+void SphereCollider::SetRadius(float radius) {
+  radius_ = radius;
+  ShapeChanged();
+}
+
+ShapeSpec SphereCollider::Spec(const glm::vec3& scale) const {
+  return {ShapeSpec::Type::Sphere, glm::vec3(std::abs(radius_) * MaxAbs(MaxAbs(scale.x, scale.y), scale.z)), 1};
+}
+
+void BoxCollider::SetSize(const glm::vec3& size) {
+  size_ = size;
+  ShapeChanged();
+}
+
+ShapeSpec BoxCollider::Spec(const glm::vec3& scale) const {
+  return {ShapeSpec::Type::Box, glm::abs(size_ * scale) * 0.5f, 1};
+}
+
+void CapsuleCollider::SetRadius(float radius) {
+  radius_ = radius;
+  ShapeChanged();
+}
+
+void CapsuleCollider::SetHeight(float height) {
+  height_ = height;
+  ShapeChanged();
+}
+
+void CapsuleCollider::SetDirection(Direction direction) {
+  direction_ = direction;
+  ShapeChanged();
+}
+
+ShapeSpec CapsuleCollider::Spec(const glm::vec3& scale) const {
+  const int axis = static_cast<int>(direction_);
+  const float across = MaxAbs(scale[(axis + 1) % 3], scale[(axis + 2) % 3]);
+  const float radius = std::abs(radius_) * across;
+  const float halfHeight = std::abs(height_ * scale[axis]) * 0.5f;
+  return {ShapeSpec::Type::Capsule, glm::vec3(radius, std::max(0.0f, halfHeight - radius), 0), axis};
+}
+
+}  // namespace platform
