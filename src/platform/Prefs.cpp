@@ -76,6 +76,10 @@ bool SqlitePrefsStore::Open() {
   sqlite3_finalize(check);
   healthy = healthy && sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
                                     nullptr, nullptr, nullptr) == SQLITE_OK;
+  // Write-ahead logging: each set stays one atomic transaction, but commits need no disk
+  // flush of their own (12 ms each before, more than half a frame). A crash of the game loses
+  // nothing; a power cut may lose the last sets, never a half-written one.
+  if (healthy) sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
   if (!healthy) {
     // A file locked by another run is not broken; it must not be moved aside.
     const int code = sqlite3_errcode(db_) & 0xff;

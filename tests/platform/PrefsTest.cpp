@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -72,6 +73,21 @@ TEST_F(PrefsTest, ValuesSurviveAReopenOfTheSameFile) {
   EXPECT_TRUE(SetAsideFiles(directory_).empty());
 }
 
+// The game may be killed at any moment: what a set wrote is there on the next start.
+TEST_F(PrefsTest, ASetSurvivesTheProcessDyingWithoutClosingTheStore) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    auto* store = new SqlitePrefsStore(file());  // never closed
+    store->Set("saveKey", "written just before the end");
+    _exit(0);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(SqlitePrefsStore(file()).Get("saveKey"), std::optional<std::string>("written just before the end"));
+}
+
 // Cases of broken files: each is kept byte for byte under a new name, and the store starts empty.
 TEST_F(PrefsTest, ABrokenFileIsKeptAsideAndTheStoreStartsEmpty) {
   const std::vector<std::pair<const char*, std::string>> cases = {
@@ -115,7 +131,8 @@ TEST_F(PrefsTest, AFileLockedByAnotherRunIsLeftAlone) {
   { SqlitePrefsStore original(file()); original.Set("saveKey", "kept"); }
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  // Readers get past an ordinary write in WAL mode; exclusive locking mode shuts them out.
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
   {
     LogCapture log;
     SqlitePrefsStore locked(file());
