@@ -19,7 +19,11 @@ class PoolingTest : public FrameworkTest {
   PoolingTest() {
     platform::Resources::Clear();
   }
-  ~PoolingTest() override { platform::Resources::Clear(); }
+  ~PoolingTest() override {
+    // The pools refer to the assets and the template, which go first.
+    testing::ResetFrameworkStatics();
+    platform::Resources::Clear();
+  }
 
   platform::Prefab bullet{"Bullet", [](platform::GameObject& root) { root.AddComponent<BulletBody>(); }};
 };
