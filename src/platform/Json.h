@@ -26,16 +26,6 @@ Json ToJson(const T& value);
 template <class T>
 void Override(const Json& source, T& target);
 
-// A float widened to double prints its binary noise (0.3f as 0.30000001192092896); going through
-// the shortest text that reads back as the same float writes 0.3 instead.
-inline double ShortestDouble(float value) {
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  double result = value;
-  std::from_chars(text, written.ptr, result);
-  return result;
-}
-
 struct Writer {
   Json& out;
   template <class T>
@@ -81,8 +71,6 @@ Json ToJson(const T& value) {
     Json out = Json::array();
     for (const auto& item : value) out.push_back(ToJson(item));
     return out;
-  } else if constexpr (std::is_same_v<T, float>) {
-    return Json(ShortestDouble(value));
   } else {
     return Json(value);
   }
