@@ -8,8 +8,7 @@
 
 namespace vendaloo {
 
-class BluePrintData {
- public:
+struct BluePrintData {
   static constexpr const char* kDefaultBluePrint = "Default";
 
   std::vector<std::string> unlockedBluePrints;  // in order of unlocking

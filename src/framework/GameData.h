@@ -54,8 +54,9 @@ struct BallSignals {
 struct ShopCallBacks {
   Event<platform::GameObject*, const std::vector<platform::GameObject*>&> OnPreviewBallSkinChagnge;
   Event<platform::GameObject*, const std::vector<platform::GameObject*>&> OnBallSkinChagnge;
-  Event<platform::GameObject*> OnPreviewCharacterSkinChagnge;
-  Event<platform::GameObject*> OnCharacterSkinChagnge;
+  // The character skins pass the template of the skin's model.
+  Event<const platform::Prefab*> OnPreviewCharacterSkinChagnge;
+  Event<const platform::Prefab*> OnCharacterSkinChagnge;
   Event<> OnBluePrintChanged;
   Event<> OnBuyNewSkin;
   Event<int> OnChangeShopPanel;

@@ -1,0 +1,161 @@
+#include "drawing/CreateObjectsOnPlaneSystem.h"
+
+#include <stdexcept>
+
+#include "battle/CharacterComponent.h"
+#include "battle/CollidersStorage.h"
+#include "drawing/BluePrint.h"
+#include "drawing/BluePrintData.h"
+#include "drawing/BluePrintsConfig.h"
+#include "drawing/PlaneComponent.h"
+#include "drawing/SpawningObjectComponent.h"
+#include "framework/Bootstrap.h"
+#include "framework/EventManager.h"
+#include "framework/GameData.h"
+#include "framework/GameSignals.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/animation/Animator.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/FixedJoint.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Renderer.h"
+
+namespace vendaloo {
+
+void CreateObjectsOnPlaneSystem::OnInit() {
+  tovarn::Bootstrap::OnStateChangedEvent.Add([this](tovarn::EGamestate state) { ActivateOnGameStart(state); });
+  tovarn::EventManager::Instance()->OnStartGameAction.Add([this] { PrepareToGameState(); });
+  game->shopCallBacks.OnCharacterSkinChagnge.Add([this](const platform::Prefab* model) { SetCharacterModel(model); });
+  platform::SignalHub::Get<tovarn::SelectBluePrintSignal>().AddListener(
+      [this](const std::string& id) { SpawnBluePrint(id); }, 1);
+}
+
+void CreateObjectsOnPlaneSystem::SetCharacterModel(const platform::Prefab* modelGO) {
+  FirstSpawn();
+  _characterModel = modelGO;
+  DeleteOldModel();
+  SpawnModel();
+}
+
+void CreateObjectsOnPlaneSystem::FirstSpawn() {
+  if (_wasSpawned) return;
+  CreatePlane();
+  SpawnBluePrint(game->BluePrintData->selectedBluePrint);
+  if (!characterPrefab) throw std::logic_error("CreateObjectsOnPlaneSystem has no character template");
+  PlaneComponent& plane = *game->playerPlane;
+  platform::GameObject& character = platform::Instantiate(
+      *characterPrefab, &plane.transform(), plane.BluePrint->CharacterSpawnPlace->position(), glm::quat(1, 0, 0, 0));
+  if (auto* component = character.GetComponentInChildren<CharacterComponent>(true))
+    plane.characterComponent = component;
+  _wasSpawned = true;
+}
+
+void CreateObjectsOnPlaneSystem::CreatePlane() {
+  platform::GameObject& root = platform::CreateGameObject("PlayerPlane");
+  if (playerSpawnTransform) root.transform().SetPosition(playerSpawnTransform->position());
+  PlaneComponent& plane = root.AddComponent<PlaneComponent>();
+  game->playerPlane = plane;
+  game->allPlanes.emplace_back(plane);
+  for (const auto& enemy : game->enemiesPlanes) game->allPlanes.push_back(enemy);
+}
+
+void CreateObjectsOnPlaneSystem::SpawnBluePrint(const std::string&) {
+  PlaneComponent& plane = *game->playerPlane;
+  if (plane.BluePrint) {
+    platform::Destroy(&plane.BluePrint->gameObject());
+    plane.Clear();
+  }
+  const std::string& selected = game->BluePrintData->selectedBluePrint;
+  const platform::Prefab* bluePrintPrefab = bluePrintsConfig ? bluePrintsConfig->GetBluePrint(selected) : nullptr;
+  if (!bluePrintPrefab) throw std::logic_error("No blueprint template for \"" + selected + "\"");
+  platform::Transform& root = plane.transform();
+  platform::GameObject& instance = platform::Instantiate(*bluePrintPrefab, &root, root.position(), root.rotation());
+  auto* bluePrint = instance.GetComponent<BluePrint>();
+  if (!bluePrint) throw std::logic_error("Blueprint template \"" + selected + "\" has no BluePrint component");
+  GetComponentsFromBluePrint(*bluePrint);
+  spawningObjectComponents = plane.spawningObjectComponents;
+  game->objectsConnections.assign(plane.spawningObjectComponents.size(), false);
+  // The new zones are not reached yet, whatever the old blueprint's drawing had reached.
+  game->allDetailsWereConnected = false;
+  if (_wasSpawned && plane.characterComponent)
+    plane.characterComponent->transform().SetPosition(bluePrint->CharacterSpawnPlace->position());
+}
+
+void CreateObjectsOnPlaneSystem::GetComponentsFromBluePrint(BluePrint& bluePrint) {
+  PlaneComponent& plane = *game->playerPlane;
+  plane.BluePrint = bluePrint;
+  plane.propellerComponents = bluePrint.propellerComponents;
+  plane.spawningObjectComponents = bluePrint.spawningObjectsComponents;
+}
+
+void CreateObjectsOnPlaneSystem::DeleteOldModel() {
+  if (!game->playerPlane || !game->playerPlane->characterComponent) return;
+  CharacterComponent& character = *game->playerPlane->characterComponent;
+  if (platform::Animator* animator = character.Animator()) platform::Destroy(&animator->gameObject());
+}
+
+void CreateObjectsOnPlaneSystem::SpawnModel() {
+  if (!game->playerPlane || !_characterModel) return;
+  PlaneComponent& plane = *game->playerPlane;
+  if (!plane.characterComponent) return;
+  CharacterComponent& character = *plane.characterComponent;
+  const platform::Transform& seat = *plane.BluePrint->CharacterSpawnPlace;
+  platform::GameObject& model =
+      platform::Instantiate(*_characterModel, &character.transform(), seat.position(), seat.rotation());
+  character.SetAnimator(model.GetComponentInChildren<platform::Animator>(true));
+  character.SetBodyMeshRenderer(model.GetComponentInChildren<platform::Renderer>(true));
+  character.SetCollidersStorage(model.GetComponentInChildren<CollidersStorage>(true));
+}
+
+void CreateObjectsOnPlaneSystem::PrepareToGameState() {
+  if (game->playerPlane) SetSpawningObjectsConnection(*game->playerPlane);
+  for (const auto& enemy : game->enemiesPlanes)
+    if (enemy) SetSpawningObjectsConnection(*enemy);
+}
+
+void CreateObjectsOnPlaneSystem::ActivateOnGameStart(tovarn::EGamestate state) {
+  if (state != tovarn::EGamestate::Game) return;
+  for (const auto& part : spawningObjectComponents)
+    if (part) part->ActivateInGame();
+}
+
+void CreateObjectsOnPlaneSystem::SetSpawningObjectsConnection(PlaneComponent& planeComponent) {
+  for (const auto& partRef : planeComponent.spawningObjectComponents) {
+    if (!partRef) continue;
+    SpawningObjectComponent& part = *partRef;
+    for (platform::Collider* collider : platform::Physics::OverlapBox(part.ZoneCentre(), part.ZoneToConnect)) {
+      auto* element = collider->gameObject().GetComponent<PlaneElementComponent>();
+      if (!element || element->Rb() == part.Rb()) continue;
+      // One pair per neighbour: a pair that the records do not hold would outlive ClearContacts.
+      if (part.contactingElementsDictionary.contains(platform::Ref<PlaneElementComponent>(element))) continue;
+      AddFixedJoint(part, *element);
+    }
+  }
+}
+
+void CreateObjectsOnPlaneSystem::AddFixedJoint(PlaneElementComponent& elementToJoint,
+                                               PlaneElementComponent& elementToConnect) {
+  auto makeJoint = [](PlaneElementComponent& owner, PlaneElementComponent& other) {
+    auto& joint = owner.gameObject().AddComponent<platform::FixedJoint>();
+    joint.SetConnectedBody(other.Rb());
+    joint.SetBreakForce(platform::FixedJoint::kUnbreakable);
+    joint.SetBreakTorque(platform::FixedJoint::kUnbreakable);
+    return platform::Ref<platform::FixedJoint>(joint);
+  };
+  const auto jointOnFirst = makeJoint(elementToJoint, elementToConnect);
+  const auto jointOnSecond = makeJoint(elementToConnect, elementToJoint);
+  const platform::Ref<PlaneElementComponent> first(elementToJoint);
+  const platform::Ref<PlaneElementComponent> second(elementToConnect);
+  if (!elementToConnect.contactingElementsDictionary.contains(first)) {
+    elementToConnect.contactingElementsDictionary[first] = jointOnFirst;
+    elementToConnect.contactingElementsList.push_back(first);
+  }
+  if (!elementToJoint.contactingElementsDictionary.contains(second)) {
+    elementToJoint.contactingElementsDictionary[second] = jointOnSecond;
+    elementToJoint.contactingElementsList.push_back(second);
+  }
+}
+
+}  // namespace vendaloo

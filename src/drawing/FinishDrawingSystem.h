@@ -1,0 +1,19 @@
+#pragma once
+// FinishDrawingSystem: declares the drawing finished once the strokes have crossed every
+// connection zone, and reports every ink event at or over the budget.
+#include "framework/GameSystemWithScreen.h"
+
+namespace vendaloo {
+
+class DrawingUIScreen;
+
+class FinishDrawingSystem : public tovarn::GameSystemWithScreen<DrawingUIScreen>, public tovarn::IIniting {
+ public:
+  bool invokedAllConnected = false;
+
+  void OnInit() override;
+  void CheckConnection();
+  void CheckInk();
+};
+
+}  // namespace vendaloo

@@ -1,0 +1,9 @@
+#include "drawing/OpenDrawingStateSystem.h"
+
+#include "framework/Bootstrap.h"
+
+namespace vendaloo {
+
+void OpenDrawingStateSystem::OnInit() { tovarn::Bootstrap::ChangeGameState(tovarn::EGamestate::Drawing); }
+
+}  // namespace vendaloo

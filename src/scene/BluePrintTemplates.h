@@ -1,0 +1,22 @@
+#pragma once
+// The blueprint templates, one per theme, built from assets/blueprints/<Theme>.json:
+// the character's seat and every part (seat, rotors, feet) with its body, collider, zones
+// and look.
+#include <memory>
+#include <string>
+
+#include "drawing/BluePrintsConfig.h"
+
+namespace vendaloo {
+
+// Layer of the blueprint parts; the drawing plane's touch ray never looks at it.
+inline constexpr const char* kSpawningObjectsLayerName = "SpawningObjects";
+
+// Registers "BluePrint<Theme>" for every theme and returns the config that lists them.
+// A theme whose file is missing or broken is an error: every id can be selected.
+std::shared_ptr<BluePrintsConfig> RegisterBluePrintTemplates();
+
+// The template of one blueprint from its JSON text (throws std::runtime_error on bad data).
+const platform::Prefab& RegisterBluePrintTemplate(const std::string& prefabName, const std::string& jsonText);
+
+}  // namespace vendaloo

@@ -1,0 +1,64 @@
+#pragma once
+// A headless engine with the pieces the drawing systems lean on: the event hub, the drawing
+// screen registered with the UI manager, the shared records and in-memory prefs. Systems are
+// made on their own objects and injected by hand.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "drawing/DrawingUIScreen.h"
+#include "framework/Bootstrap.h"
+#include "framework/EventManager.h"
+#include "framework/GameConfig.h"
+#include "framework/GameData.h"
+#include "framework/InjectionsInstaller.h"
+#include "framework/PlayerData.h"
+#include "framework/UIManager.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/Signals.h"
+
+namespace vendaloo::testing {
+
+class DrawingTest : public ::testing::Test {
+ protected:
+  DrawingTest() {
+    platform::Log::SetQuiet(true);
+    platform::Prefs::Use(std::make_unique<platform::MemoryPrefsStore>());
+    ResetStatics();
+    events = &platform::CreateGameObject("EventManager").AddComponent<tovarn::EventManager>();
+    platform::GameObject& screenObject = platform::CreateGameObject("DrawingUIScreen");
+    platform::CreateGameObject("Root", &screenObject.transform());
+    screen = &screenObject.AddComponent<DrawingUIScreen>();
+    screen->type = tovarn::EGamestate::Drawing;
+    platform::CreateGameObject("UIManager").AddComponent<tovarn::UIManager>();
+  }
+  ~DrawingTest() override { ResetStatics(); }
+
+  static void ResetStatics() {
+    tovarn::Bootstrap::ResetStateEvents();
+    tovarn::UIManager::stateScreens.clear();
+    tovarn::UIManager::uiScreens.clear();
+    platform::SignalHub::ClearAll();
+  }
+
+  // Makes the system on its own object, fills its shared records and lets it look up its screen.
+  template <class T>
+  T& AddSystem() {
+    T& system = platform::CreateGameObject(typeid(T).name()).template AddComponent<T>();
+    tovarn::InjectionsInstaller::Inject({&system}, {player.get(), config.get(), game.get()});
+    return system;
+  }
+
+  void Frames(int count) { engine.Ticks(count, 1.0f / 50.0f); }
+
+  platform::Engine engine;
+  std::shared_ptr<tovarn::PlayerData> player = std::make_shared<tovarn::PlayerData>();
+  std::shared_ptr<tovarn::GameConfig> config = std::make_shared<tovarn::GameConfig>();
+  std::shared_ptr<tovarn::GameData> game = std::make_shared<tovarn::GameData>();
+  tovarn::EventManager* events = nullptr;
+  DrawingUIScreen* screen = nullptr;
+};
+
+}  // namespace vendaloo::testing
