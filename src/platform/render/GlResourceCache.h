@@ -1,0 +1,75 @@
+#pragma once
+// GPU copies of CPU meshes and textures, keyed by the asset's instance id (never reused) and
+// renewed when its version changes. Copies nobody drew for a while are freed, which is how the
+// copies of deleted assets go away.
+#include <cstdint>
+#include <unordered_map>
+
+#include <GLES3/gl3.h>
+
+#include "platform/render/Mesh.h"
+#include "platform/render/Texture.h"
+
+namespace platform {
+
+struct GlMesh {
+  GLuint vertexArray = 0;
+  GLuint vertexBuffer = 0;
+  GLuint indexBuffer = 0;
+  GLsizei indexCount = 0;
+};
+
+// Render targets are drawn into by a camera: multisampled when possible, resolved into `texture`.
+struct GlRenderTarget {
+  GLuint texture = 0;
+  GLuint resolveFramebuffer = 0;
+  GLuint drawFramebuffer = 0;  // the resolve framebuffer itself when not multisampled
+  GLuint colorBuffer = 0;
+  GLuint depthBuffer = 0;
+  int width = 0, height = 0;
+  bool drawn = false;
+};
+
+class GlResourceCache {
+ public:
+  explicit GlResourceCache(int samples) : samples_(samples) {}
+  ~GlResourceCache();
+  GlResourceCache(const GlResourceCache&) = delete;
+  GlResourceCache& operator=(const GlResourceCache&) = delete;
+
+  // Binds the instance attributes (locations 3 to 8) to `instanceBuffer` when it makes a new array.
+  const GlMesh& MeshFor(const Mesh& mesh, GLuint instanceBuffer);
+  // The GL texture to sample: the white texture for nullptr, a render target's resolved colour.
+  GLuint TextureFor(const Texture* texture);
+  GlRenderTarget& TargetFor(const Texture& texture);
+  GlRenderTarget* FindTarget(const Texture& texture);
+
+  // Call once a frame: frees what has not been used for a few seconds of frames.
+  void EndFrame();
+
+ private:
+  template <class T>
+  struct Entry {
+    T resource;
+    unsigned version = 0;
+    uint64_t lastUsed = 0;
+  };
+  struct TextureCopy {
+    GLuint id = 0;
+    int width = 0, height = 0;
+  };
+  static void Free(GlMesh& mesh);
+  static void Free(TextureCopy& texture);
+  static void Free(GlRenderTarget& target);
+  void Upload(const Mesh& mesh, GlMesh& gl, GLuint instanceBuffer);
+  void Upload(const Texture& texture, TextureCopy& gl);
+
+  int samples_;
+  uint64_t frame_ = 0;
+  GLuint white_ = 0;
+  std::unordered_map<int, Entry<GlMesh>> meshes_;
+  std::unordered_map<int, Entry<TextureCopy>> textures_;
+  std::unordered_map<int, Entry<GlRenderTarget>> targets_;
+};
+
+}  // namespace platform

@@ -1,0 +1,191 @@
+#pragma once
+// GLSL ES 3.0 sources of the GLES renderer. Colours arrive as the designer picked them (sRGB);
+// lit shading converts them to linear light, lights, fogs and converts back, so that a colour in
+// full light shows as picked and light falls off the way the eye expects.
+namespace platform::GlShaderSources {
+
+inline constexpr const char* kCommon = R"(
+vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+vec3 ToGamma(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
+
+uniform int uFogMode;      // 0 none, 1 linear, 2 exponential, 3 exponential squared
+uniform vec3 uFogColor;    // linear
+uniform vec3 uFogParams;   // density, start, end
+
+float FogAmount(float distance) {
+  if (uFogMode == 1) return clamp((distance - uFogParams.y) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+  if (uFogMode == 2) return 1.0 - exp(-uFogParams.x * distance);
+  if (uFogMode == 3) { float d = uFogParams.x * distance; return 1.0 - exp(-d * d); }
+  return 0.0;
+}
+)";
+
+// Meshes, drawn instanced: each instance brings its matrix, colour and glossiness.
+inline constexpr const char* kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aColor;
+layout(location = 8) in vec4 aParams;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+out float vGloss;
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  // The cofactor matrix is the inverse transpose up to scale: right for any scaling, and cheap.
+  vec3 m0 = model[0].xyz, m1 = model[1].xyz, m2 = model[2].xyz;
+  mat3 cofactor = mat3(cross(m1, m2), cross(m2, m0), cross(m0, m1));
+  vNormal = cofactor * aNormal * sign(dot(m0, cross(m1, m2)));
+  vWorld = world.xyz;
+  vUv = aUv;
+  vColor = aColor;
+  vGloss = aParams.x;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(#version 300 es
+precision highp float;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in float vGloss;
+uniform sampler2D uTexture;
+uniform vec3 uCameraPosition;
+uniform vec3 uSunDirection;  // the way the light travels
+uniform vec3 uSunColor;      // linear, times intensity
+uniform vec3 uSkyTop;        // linear
+uniform vec3 uSkyHorizon;
+uniform vec3 uSkyBottom;
+uniform float uAmbient;
+out vec4 fragColor;
+COMMON
+void main() {
+  vec4 base = vColor * texture(uTexture, vUv);
+#ifdef LIT
+  vec3 albedo = ToLinear(base.rgb);
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 toLight = -uSunDirection;
+  vec3 toEye = normalize(uCameraPosition - vWorld);
+  float diffuse = max(dot(n, toLight), 0.0);
+  // Sky above, bounce from the ground below.
+  vec3 ambient = mix(uSkyBottom * 0.6, mix(uSkyHorizon, uSkyTop, 0.5), n.y * 0.5 + 0.5) * uAmbient;
+  float shininess = exp2(10.0 * vGloss + 1.0);
+  float highlight = pow(max(dot(n, normalize(toLight + toEye)), 0.0), shininess) * vGloss * diffuse;
+  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 4.0) * 0.3;
+  vec3 color = albedo * (ambient * 0.7 + uSunColor * diffuse) + uSunColor * highlight * 0.6 + uSkyHorizon * rim * uAmbient;
+  color = mix(color, uFogColor, FogAmount(length(vWorld - uCameraPosition)));
+  fragColor = vec4(ToGamma(color), base.a);
+#else
+  vec3 color = mix(ToLinear(base.rgb), uFogColor, FogAmount(length(vWorld - uCameraPosition)));
+  fragColor = vec4(ToGamma(color), base.a);
+#endif
+}
+)";
+
+// Trails, lines, particles and sprites: world-space triangles with their own colours.
+inline constexpr const char* kDynamicVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vWorld = aPosition;
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+inline constexpr const char* kDynamicFragment = R"(#version 300 es
+precision highp float;
+in vec3 vWorld;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uRound;  // a soft disc instead of the texture's alpha
+uniform vec3 uCameraPosition;
+out vec4 fragColor;
+COMMON
+void main() {
+  vec4 color = vColor * texture(uTexture, vUv);
+  if (uRound == 1) color.a *= 1.0 - smoothstep(0.55, 1.0, length(vUv * 2.0 - 1.0));
+  vec3 fogged = mix(ToLinear(color.rgb), uFogColor, FogAmount(length(vWorld - uCameraPosition)));
+  fragColor = vec4(ToGamma(fogged), color.a);
+}
+)";
+
+// The sky: one triangle over the whole view, coloured by the direction each pixel looks.
+inline constexpr const char* kSkyVertex = R"(#version 300 es
+out vec2 vNdc;
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+  vNdc = corner * 2.0 - 1.0;
+  gl_Position = vec4(vNdc, 1.0, 1.0);
+}
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 300 es
+precision highp float;
+in vec2 vNdc;
+uniform mat4 uInverseViewProjection;
+uniform vec3 uSkyTop;  // linear
+uniform vec3 uSkyHorizon;
+uniform vec3 uSkyBottom;
+uniform vec3 uSunDirection;
+uniform vec3 uSunColor;
+out vec4 fragColor;
+COMMON
+void main() {
+  vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
+  vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+  vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+  float y = direction.y;
+  vec3 color = y > 0.0 ? mix(uSkyHorizon, uSkyTop, pow(y, 0.6)) : mix(uSkyHorizon, uSkyBottom, pow(-y, 0.4));
+  color += uSunColor * pow(max(dot(direction, -uSunDirection), 0.0), 300.0) * 0.6;
+  fragColor = vec4(ToGamma(color), 1.0);
+}
+)";
+
+// The UI: screen pixels, origin bottom left.
+inline constexpr const char* kUiVertex = R"(#version 300 es
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uScreenSize;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = vec4(aPosition / uScreenSize * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kUiFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform int uAlphaMask;  // the texture's alpha masks a plain colour (text glyphs)
+out vec4 fragColor;
+void main() {
+  vec4 texel = texture(uTexture, vUv);
+  fragColor = uAlphaMask == 1 ? vec4(vColor.rgb, vColor.a * texel.a) : vColor * texel;
+}
+)";
+
+}  // namespace platform::GlShaderSources

@@ -1,0 +1,355 @@
+#include "platform/render/GlesRenderBackend.h"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/render/GlShaderSources.h"
+
+namespace platform {
+
+namespace {
+
+glm::vec3 Linear(const Color& color) { return glm::pow(glm::max(glm::vec3(color.r, color.g, color.b), 0.0f), glm::vec3(2.2f)); }
+
+std::string WithCommon(const char* source) {
+  std::string text(source);
+  const size_t at = text.find("COMMON");
+  if (at != std::string::npos) text.replace(at, 6, GlShaderSources::kCommon);
+  return text;
+}
+
+bool BuildProgram(GlProgram& program, const char* vertex, const char* fragment, const std::string& defines,
+                  std::string& error) {
+  const std::string vertexText = WithCommon(vertex), fragmentText = WithCommon(fragment);
+  if (program.Build(vertexText.c_str(), fragmentText.c_str(), defines, error)) return true;
+  error = "shader build failed: " + error;
+  return false;
+}
+
+bool IsLit(const Material& material) {
+  return material.shader != Shaders::kUnlit && material.shader != Shaders::kSprite &&
+         material.shader != Shaders::kParticles && material.shader != Shaders::kParticlesAdditive;
+}
+
+void SetBlend(BlendMode mode) {
+  glEnable(GL_BLEND);
+  if (mode == BlendMode::Additive) {
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+  } else {
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+}
+
+GLuint MakeStreamArray(GLuint& vertices, GLuint& indices) {
+  GLuint array = 0;
+  glGenVertexArrays(1, &array);
+  glGenBuffers(1, &vertices);
+  glGenBuffers(1, &indices);
+  glBindVertexArray(array);
+  glBindBuffer(GL_ARRAY_BUFFER, vertices);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices);
+  return array;
+}
+
+template <class T>
+void Stream(GLenum target, const std::vector<T>& data) {
+  glBufferData(target, static_cast<GLsizeiptr>(data.size() * sizeof(T)), data.data(), GL_STREAM_DRAW);
+}
+
+}  // namespace
+
+GlesRenderBackend::GlesRenderBackend() = default;
+
+std::unique_ptr<GlesRenderBackend> GlesRenderBackend::Create(std::string& error) {
+  std::unique_ptr<GlesRenderBackend> backend(new GlesRenderBackend());
+  if (!backend->Build(error)) return nullptr;
+  return backend;
+}
+
+bool GlesRenderBackend::Build(std::string& error) {
+  using namespace GlShaderSources;
+  if (!BuildProgram(lit_, kMeshVertex, kMeshFragment, "#define LIT 1\n", error)) return false;
+  if (!BuildProgram(unlit_, kMeshVertex, kMeshFragment, "", error)) return false;
+  if (!BuildProgram(dynamic_, kDynamicVertex, kDynamicFragment, "", error)) return false;
+  if (!BuildProgram(sky_, kSkyVertex, kSkyFragment, "", error)) return false;
+  if (!BuildProgram(ui_, kUiVertex, kUiFragment, "", error)) return false;
+
+  GLint maxSamples = 0;
+  glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  samples_ = std::min(4, static_cast<int>(maxSamples));
+  cache_ = std::make_unique<GlResourceCache>(samples_);
+  glGenBuffers(1, &instanceBuffer_);
+
+  dynamicArray_ = MakeStreamArray(dynamicVertices_, dynamicIndices_);
+  constexpr GLsizei dynamicStride = sizeof(DynamicVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, dynamicStride, reinterpret_cast<void*>(offsetof(DynamicVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, dynamicStride, reinterpret_cast<void*>(offsetof(DynamicVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, dynamicStride, reinterpret_cast<void*>(offsetof(DynamicVertex, color)));
+
+  uiArray_ = MakeStreamArray(uiVertices_, uiIndices_);
+  constexpr GLsizei uiStride = sizeof(UiVertex);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<void*>(offsetof(UiVertex, position)));
+  glEnableVertexAttribArray(1);
+  glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+  glEnableVertexAttribArray(2);
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<void*>(offsetof(UiVertex, color)));
+
+  glGenVertexArrays(1, &emptyArray_);
+  glBindVertexArray(0);
+  glFrontFace(GL_CW);  // front faces wind clockwise in the left-handed world
+  return true;
+}
+
+GlesRenderBackend::~GlesRenderBackend() {
+  cache_.reset();
+  glDeleteBuffers(1, &instanceBuffer_);
+  for (GLuint array : {dynamicArray_, uiArray_, emptyArray_}) glDeleteVertexArrays(1, &array);
+  for (GLuint buffer : {dynamicVertices_, dynamicIndices_, uiVertices_, uiIndices_}) glDeleteBuffers(1, &buffer);
+}
+
+void GlesRenderBackend::BeginFrame(int screenWidth, int screenHeight) {
+  screenWidth_ = screenWidth;
+  screenHeight_ = screenHeight;
+  // The screen starts black, so that a frame without a camera shows nothing stale.
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, screenWidth, screenHeight);
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void GlesRenderBackend::BindTarget(const CameraFrame& frame) {
+  if (!frame.target) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screenWidth_, screenHeight_);
+    return;
+  }
+  GlRenderTarget& target = cache_->TargetFor(*frame.target);
+  glBindFramebuffer(GL_FRAMEBUFFER, target.drawFramebuffer);
+  glViewport(0, 0, target.width, target.height);
+}
+
+void GlesRenderBackend::ResolveTarget(const CameraFrame& frame) {
+  if (!frame.target) return;
+  GlRenderTarget& target = cache_->TargetFor(*frame.target);
+  target.drawn = true;
+  if (target.drawFramebuffer == target.resolveFramebuffer) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, target.drawFramebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target.resolveFramebuffer);
+  glBlitFramebuffer(0, 0, target.width, target.height, 0, 0, target.width, target.height, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlesRenderBackend::SetSceneUniforms(GlProgram& program, const CameraFrame& frame) {
+  program.Use();
+  program.Set("uViewProjection", frame.projection * frame.view);
+  program.Set("uCameraPosition", frame.cameraPosition);
+  program.Set("uSunDirection", frame.sun.direction);
+  program.Set("uSunColor", Linear(frame.sun.color) * frame.sun.intensity);
+  program.Set("uSkyTop", Linear(frame.sky.top));
+  program.Set("uSkyHorizon", Linear(frame.sky.horizon));
+  program.Set("uSkyBottom", Linear(frame.sky.bottom));
+  program.Set("uAmbient", frame.ambientIntensity);
+  int fogMode = 0;
+  if (frame.fog.enabled) fogMode = 1 + static_cast<int>(frame.fog.mode);
+  program.Set("uFogMode", fogMode);
+  program.Set("uFogColor", Linear(frame.fog.color));
+  program.Set("uFogParams", glm::vec3(frame.fog.density, frame.fog.start, frame.fog.end));
+  program.Set("uTexture", 0);
+}
+
+void GlesRenderBackend::Clear(const CameraFrame& frame) {
+  glDisable(GL_SCISSOR_TEST);
+  glDepthMask(GL_TRUE);
+  switch (frame.clearFlags) {
+    case CameraClearFlags::Nothing: return;
+    case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); return;
+    case CameraClearFlags::SolidColor:
+      glClearColor(frame.background.r, frame.background.g, frame.background.b, frame.background.a);
+      glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+      return;
+    case CameraClearFlags::Skybox: break;
+  }
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  SetSceneUniforms(sky_, frame);
+  sky_.Set("uInverseViewProjection", glm::inverse(frame.projection * frame.view));
+  glBindVertexArray(emptyArray_);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
+GlProgram& GlesRenderBackend::ProgramFor(const Material& material) { return IsLit(material) ? lit_ : unlit_; }
+
+void GlesRenderBackend::UploadInstances(const std::vector<MeshDraw>& draws, const std::vector<size_t>& order) {
+  for (size_t index : order) {
+    const MeshDraw& draw = draws[index];
+    instances_.push_back({draw.model, draw.color.ToVec4(), glm::vec4(draw.glossiness, 0, 0, 0)});
+  }
+}
+
+void GlesRenderBackend::DrawCamera(const CameraFrame& frame) {
+  BindTarget(frame);
+  Clear(frame);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+
+  // Opaque draws sorted by program, material and mesh make runs of one instanced call each.
+  order_.resize(frame.opaque.size());
+  for (size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+  std::sort(order_.begin(), order_.end(), [&](size_t a, size_t b) {
+    const MeshDraw &x = frame.opaque[a], &y = frame.opaque[b];
+    const bool litX = IsLit(*x.material), litY = IsLit(*y.material);
+    if (litX != litY) return litX;
+    if (x.material != y.material) return x.material < y.material;
+    return x.mesh < y.mesh;
+  });
+  sortedOpaque_.clear();
+  for (size_t index : order_) sortedOpaque_.push_back(frame.opaque[index]);
+  instances_.clear();
+  UploadInstances(frame.opaque, order_);
+  order_.resize(frame.transparentMeshes.size());
+  for (size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+  UploadInstances(frame.transparentMeshes, order_);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  Stream(GL_ARRAY_BUFFER, instances_);
+
+  DrawOpaque(frame);
+  DrawTransparent(frame);
+  ResolveTarget(frame);
+}
+
+void GlesRenderBackend::DrawOpaque(const CameraFrame& frame) {
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  size_t first = 0;
+  while (first < sortedOpaque_.size()) {
+    size_t end = first + 1;
+    while (end < sortedOpaque_.size() && sortedOpaque_[end].material == sortedOpaque_[first].material &&
+           sortedOpaque_[end].mesh == sortedOpaque_[first].mesh)
+      ++end;
+    DrawMeshRun(frame, sortedOpaque_, first, end - first);
+    first = end;
+  }
+}
+
+void GlesRenderBackend::DrawMeshRun(const CameraFrame& frame, const std::vector<MeshDraw>& draws, size_t first,
+                                    size_t count) {
+  const MeshDraw& draw = draws[first];
+  GlProgram& program = ProgramFor(*draw.material);
+  SetSceneUniforms(program, frame);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, cache_->TextureFor(draw.material->mainTexture.get()));
+  const GlMesh& mesh = cache_->MeshFor(*draw.mesh, instanceBuffer_);
+  glBindVertexArray(mesh.vertexArray);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const size_t instanceBase = &draws == &sortedOpaque_ ? 0 : sortedOpaque_.size();
+  PointInstanceAttributes(instanceBase + first);
+  glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+}
+
+void GlesRenderBackend::DrawTransparent(const CameraFrame& frame) {
+  if (frame.transparent.empty()) return;
+  glDepthMask(GL_FALSE);
+  glBindVertexArray(dynamicArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, dynamicVertices_);
+  Stream(GL_ARRAY_BUFFER, frame.vertices);
+  Stream(GL_ELEMENT_ARRAY_BUFFER, frame.indices);
+  for (const TransparentItem& item : frame.transparent) {
+    if (item.isMesh) {
+      SetBlend(BlendMode::Alpha);
+      glEnable(GL_CULL_FACE);
+      DrawMeshRun(frame, frame.transparentMeshes, item.index, 1);
+    } else {
+      DrawBatch(frame, frame.batches[item.index]);
+    }
+  }
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+}
+
+void GlesRenderBackend::DrawBatch(const CameraFrame& frame, const DynamicBatch& batch) {
+  SetBlend(batch.blend);
+  glDisable(GL_CULL_FACE);
+  SetSceneUniforms(dynamic_, frame);
+  dynamic_.Set("uRound", batch.round ? 1 : 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, cache_->TextureFor(batch.texture));
+  glBindVertexArray(dynamicArray_);
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(batch.firstIndex * sizeof(unsigned)));
+}
+
+void GlesRenderBackend::DrawUi(const UiDrawList& list, int screenWidth, int screenHeight) {
+  if (list.commands.empty()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, screenWidth, screenHeight);
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  SetBlend(BlendMode::Alpha);
+  ui_.Use();
+  ui_.Set("uScreenSize", glm::vec2(screenWidth, screenHeight));
+  ui_.Set("uTexture", 0);
+  glBindVertexArray(uiArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, uiVertices_);
+  Stream(GL_ARRAY_BUFFER, list.vertices);
+  Stream(GL_ELEMENT_ARRAY_BUFFER, list.indices);
+  glActiveTexture(GL_TEXTURE0);
+  for (const UiDrawCommand& command : list.commands) {
+    if (command.indexCount == 0) continue;
+    if (command.clip.z > 0 && command.clip.w > 0) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(static_cast<GLint>(command.clip.x), static_cast<GLint>(command.clip.y),
+                static_cast<GLsizei>(command.clip.z), static_cast<GLsizei>(command.clip.w));
+    } else {
+      glDisable(GL_SCISSOR_TEST);
+    }
+    glBindTexture(GL_TEXTURE_2D, cache_->TextureFor(command.texture));
+    ui_.Set("uAlphaMask", command.alphaTexture && command.texture ? 1 : 0);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(command.firstIndex * sizeof(unsigned)));
+  }
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_BLEND);
+}
+
+void GlesRenderBackend::EndFrame() {
+  glBindVertexArray(0);
+  cache_->EndFrame();
+}
+
+bool GlesRenderBackend::ReadRenderTarget(Texture& target) {
+  GlRenderTarget* gl = cache_->FindTarget(target);
+  if (!gl || !gl->drawn) return false;
+  target.width = gl->width;
+  target.height = gl->height;
+  target.pixels.resize(static_cast<size_t>(gl->width) * gl->height * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, gl->resolveFramebuffer);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, gl->width, gl->height, GL_RGBA, GL_UNSIGNED_BYTE, target.pixels.data());
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  target.MarkChanged();
+  return true;
+}
+
+bool GlesRenderBackend::ReadScreen(Texture& out) {
+  if (screenWidth_ <= 0 || screenHeight_ <= 0) return false;
+  out.width = screenWidth_;
+  out.height = screenHeight_;
+  out.pixels.resize(static_cast<size_t>(out.width) * out.height * 4);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, out.width, out.height, GL_RGBA, GL_UNSIGNED_BYTE, out.pixels.data());
+  out.MarkChanged();
+  return true;
+}
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+#pragma once
+// GlesRenderBackend: draws prepared frames with OpenGL ES 3.0 into the current context (the
+// window's). Per camera: clear or sky, opaque meshes instanced by mesh and material, then the
+// transparent pass back to front; then the UI in screen pixels.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <GLES3/gl3.h>
+
+#include "platform/render/GlInstance.h"
+#include "platform/render/GlProgram.h"
+#include "platform/render/GlResourceCache.h"
+#include "platform/render/RenderBackend.h"
+
+namespace platform {
+
+class GlesRenderBackend : public RenderBackend {
+ public:
+  // Needs a current GLES 3 context; null with `error` set when the shaders do not build.
+  static std::unique_ptr<GlesRenderBackend> Create(std::string& error);
+  ~GlesRenderBackend() override;
+
+  bool draws() const override { return true; }
+  void BeginFrame(int screenWidth, int screenHeight) override;
+  void DrawCamera(const CameraFrame& frame) override;
+  void DrawUi(const UiDrawList& list, int screenWidth, int screenHeight) override;
+  void EndFrame() override;
+  bool ReadRenderTarget(Texture& target) override;
+  bool ReadScreen(Texture& out) override;
+
+ private:
+  GlesRenderBackend();
+  bool Build(std::string& error);
+  void BindTarget(const CameraFrame& frame);
+  void ResolveTarget(const CameraFrame& frame);
+  void Clear(const CameraFrame& frame);
+  void SetSceneUniforms(GlProgram& program, const CameraFrame& frame);
+  GlProgram& ProgramFor(const Material& material);
+  void DrawOpaque(const CameraFrame& frame);
+  void DrawMeshRun(const CameraFrame& frame, const std::vector<MeshDraw>& draws, size_t first, size_t count);
+  void UploadInstances(const std::vector<MeshDraw>& draws, const std::vector<size_t>& order);
+  void DrawTransparent(const CameraFrame& frame);
+  void DrawBatch(const CameraFrame& frame, const DynamicBatch& batch);
+
+  int samples_ = 0;
+  int screenWidth_ = 0, screenHeight_ = 0;
+  std::unique_ptr<GlResourceCache> cache_;
+  GlProgram lit_, unlit_, dynamic_, sky_, ui_;
+  GLuint instanceBuffer_ = 0;
+  GLuint dynamicArray_ = 0, dynamicVertices_ = 0, dynamicIndices_ = 0;
+  GLuint uiArray_ = 0, uiVertices_ = 0, uiIndices_ = 0;
+  GLuint emptyArray_ = 0;  // the sky triangle needs no attributes
+  std::vector<GlInstance> instances_;
+  std::vector<size_t> order_;
+  std::vector<MeshDraw> sortedOpaque_;
+};
+
+}  // namespace platform
