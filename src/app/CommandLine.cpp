@@ -46,6 +46,28 @@ const std::vector<Flag>& Flags() {
          o.inputFile = v;
          return std::string();
        }},
+      {"--screenshot", "FILE", "write the last frame as a PNG file (window build; 30 frames unless --frames)",
+       [](CommandLine& o, const std::string& v) {
+         if (v.empty()) return std::string("a file name");
+         o.screenshot = v;
+         return std::string();
+       }},
+      {"--demo", nullptr, "show the rendering and UI demo instead of the game",
+       [](CommandLine& o, const std::string&) { o.demo = true; return std::string(); }},
+      {"--width", "N", "window width in pixels (default 540)",
+       [](CommandLine& o, const std::string& v) {
+         int n = 0;
+         std::string error = ParsePositive(v, n);
+         if (error.empty()) o.width = n;
+         return error;
+       }},
+      {"--height", "N", "window height in pixels (default 960)",
+       [](CommandLine& o, const std::string& v) {
+         int n = 0;
+         std::string error = ParsePositive(v, n);
+         if (error.empty()) o.height = n;
+         return error;
+       }},
       {"--help", nullptr, "show this help", [](CommandLine& o, const std::string&) { o.help = true; return std::string(); }},
   };
   return flags;
@@ -77,6 +99,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
       return result;
     }
   }
+  if (result.options.screenshot && result.options.headless)
+    result.error = "--screenshot needs the window build; leave out --headless";
   return result;
 }
 

@@ -1,5 +1,6 @@
 #include "app/HeadlessRunner.h"
 
+#include "app/DemoScene.h"
 #include "app/GameSetup.h"
 #include "platform/Engine.h"
 
@@ -7,7 +8,11 @@ namespace vendaloo {
 
 int RunHeadless(const CommandLine& options) {
   platform::Engine engine(platform::EngineOptions{.headless = true});
-  StartGame(engine, options);
+  if (options.demo) {
+    StartDemo(engine, options);
+  } else {
+    StartGame(engine, options);
+  }
   const int frames = options.frames.value_or(500);
   for (int frame = 0; frame < frames; ++frame) engine.Tick(1.0f / 50.0f);
   ReportOnExit();

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/WindowRunner.h"
 
 int main(int argc, char** argv) {
   const auto parsed = vendaloo::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -19,6 +20,5 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.headless) return vendaloo::RunHeadless(options);
-  std::cerr << "vendaloo: the window build is not ready yet; use --headless\n";
-  return 1;
+  return vendaloo::RunWindow(options);
 }

@@ -33,13 +33,18 @@ void FrameBuilder::AddMesh(const Mesh& mesh, const Material& material, const glm
   frame_.transparentMeshes.push_back(draw);
 }
 
-void FrameBuilder::BeginBatch(const Material* material, bool round, int sortingOrder, const glm::vec3& center) {
+BlendMode BlendFor(const Material* material) {
+  return material && material->shader == Shaders::kParticlesAdditive ? BlendMode::Additive : BlendMode::Alpha;
+}
+
+void FrameBuilder::BeginBatch(const Texture* texture, BlendMode blend, bool round, int sortingOrder,
+                              const glm::vec3& center) {
   assert(!inBatch_ && "BeginBatch without EndBatch");
   inBatch_ = true;
   DynamicBatch batch;
-  batch.texture = material ? material->mainTexture.get() : nullptr;
+  batch.texture = texture;
   batch.round = round;
-  batch.blend = material && material->shader == Shaders::kParticlesAdditive ? BlendMode::Additive : BlendMode::Alpha;
+  batch.blend = blend;
   batch.firstIndex = static_cast<unsigned>(frame_.indices.size());
   frame_.transparent.push_back({sortingOrder, glm::dot(center - position_, forward_), false,
                                 static_cast<unsigned>(frame_.batches.size())});

@@ -9,6 +9,8 @@
 
 namespace platform {
 
+BlendMode BlendFor(const Material* material);
+
 class FrameBuilder {
  public:
   FrameBuilder(CameraFrame& frame, const glm::mat4& cameraToWorld, bool orthographic);
@@ -24,7 +26,11 @@ class FrameBuilder {
                float glossiness, int sortingOrder = 0);
 
   // Starts a batch of triangles; `center` decides where it falls in the back-to-front order.
-  void BeginBatch(const Material* material, bool round, int sortingOrder, const glm::vec3& center);
+  void BeginBatch(const Texture* texture, BlendMode blend, bool round, int sortingOrder, const glm::vec3& center);
+  // The material's texture and blending (nullptr: plain colour, alpha blended).
+  void BeginBatch(const Material* material, bool round, int sortingOrder, const glm::vec3& center) {
+    BeginBatch(material ? material->mainTexture.get() : nullptr, BlendFor(material), round, sortingOrder, center);
+  }
   unsigned AddVertex(const glm::vec3& position, const glm::vec2& uv, const glm::vec4& color);
   void AddTriangle(unsigned a, unsigned b, unsigned c);
   // Corners counterclockwise on screen from bottom left; uvs in the same order.

@@ -1,5 +1,6 @@
 #include "platform/render/GlResourceCache.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/render/GlInstance.h"
@@ -42,6 +43,7 @@ GlResourceCache::~GlResourceCache() {
   FreeAll(meshes_, [](GlMesh& m) { Free(m); });
   FreeAll(textures_, [](TextureCopy& t) { Free(t); });
   FreeAll(targets_, [](GlRenderTarget& t) { Free(t); });
+  if (screen_.drawFramebuffer) Free(screen_);
   if (white_) glDeleteTextures(1, &white_);
 }
 
@@ -54,6 +56,7 @@ void GlResourceCache::Free(GlMesh& mesh) {
 void GlResourceCache::Free(TextureCopy& texture) { glDeleteTextures(1, &texture.id); }
 
 void GlResourceCache::Free(GlRenderTarget& target) {
+  // Zero names (the window's framebuffer, a missing texture) are ignored by the delete calls.
   glDeleteTextures(1, &target.texture);
   glDeleteFramebuffers(1, &target.resolveFramebuffer);
   if (target.drawFramebuffer != target.resolveFramebuffer) glDeleteFramebuffers(1, &target.drawFramebuffer);
@@ -163,19 +166,31 @@ GlRenderTarget& GlResourceCache::TargetFor(const Texture& texture) {
   entry.lastUsed = frame_;
   GlRenderTarget& target = entry.resource;
   const int width = std::max(texture.width, 1), height = std::max(texture.height, 1);
-  if (!created && target.width == width && target.height == height) return target;
-  if (!created) Free(target);
+  if (created || target.width != width || target.height != height) Build(target, width, height, true);
+  return target;
+}
+
+GlRenderTarget* GlResourceCache::ScreenBuffer(int width, int height) {
+  if (samples_ <= 1 || width <= 0 || height <= 0) return nullptr;
+  if (screen_.width != width || screen_.height != height) Build(screen_, width, height, false);
+  return &screen_;
+}
+
+void GlResourceCache::Build(GlRenderTarget& target, int width, int height, bool withTexture) {
+  if (target.drawFramebuffer) Free(target);
   target = GlRenderTarget{};
   target.width = width;
   target.height = height;
-
-  glGenTextures(1, &target.texture);
-  glBindTexture(GL_TEXTURE_2D, target.texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-  SetSampling(true);
-  glGenFramebuffers(1, &target.resolveFramebuffer);
-  glBindFramebuffer(GL_FRAMEBUFFER, target.resolveFramebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+  if (withTexture) {
+    glGenTextures(1, &target.texture);
+    glBindTexture(GL_TEXTURE_2D, target.texture);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    SetSampling(true);
+    glGenFramebuffers(1, &target.resolveFramebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, target.resolveFramebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
+  }
+  // Without multisampling a target draws straight into its texture.
   target.drawFramebuffer = target.resolveFramebuffer;
   if (samples_ > 1) {
     glGenFramebuffers(1, &target.drawFramebuffer);
@@ -190,7 +205,6 @@ GlRenderTarget& GlResourceCache::TargetFor(const Texture& texture) {
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_ > 1 ? samples_ : 0, GL_DEPTH_COMPONENT24, width, height);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target.depthBuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  return target;
 }
 
 void GlResourceCache::EndFrame() {

@@ -43,6 +43,9 @@ class GlResourceCache {
   GLuint TextureFor(const Texture* texture);
   GlRenderTarget& TargetFor(const Texture& texture);
   GlRenderTarget* FindTarget(const Texture& texture);
+  // A multisampled buffer the size of the screen that resolves into the window (framebuffer 0);
+  // nullptr when multisampling is off.
+  GlRenderTarget* ScreenBuffer(int width, int height);
 
   // Call once a frame: frees what has not been used for a few seconds of frames.
   void EndFrame();
@@ -63,6 +66,7 @@ class GlResourceCache {
   static void Free(GlRenderTarget& target);
   void Upload(const Mesh& mesh, GlMesh& gl, GLuint instanceBuffer);
   void Upload(const Texture& texture, TextureCopy& gl);
+  void Build(GlRenderTarget& target, int width, int height, bool withTexture);
 
   int samples_;
   uint64_t frame_ = 0;
@@ -70,6 +74,7 @@ class GlResourceCache {
   std::unordered_map<int, Entry<GlMesh>> meshes_;
   std::unordered_map<int, Entry<TextureCopy>> textures_;
   std::unordered_map<int, Entry<GlRenderTarget>> targets_;
+  GlRenderTarget screen_;
 };
 
 }  // namespace platform

@@ -1,12 +1,13 @@
 #pragma once
 // GLSL ES 3.0 sources of the GLES renderer. Colours arrive as the designer picked them (sRGB);
-// lit shading converts them to linear light, lights, fogs and converts back, so that a colour in
-// full light shows as picked and light falls off the way the eye expects.
+// shading converts them to linear light, lights, fogs and converts back, so that a colour in full
+// light shows as picked and light falls off the way the eye expects. Gamma 2 (a square and a
+// square root) stands in for the sRGB curve: close to it, and cheap enough for software rendering.
 namespace platform::GlShaderSources {
 
 inline constexpr const char* kCommon = R"(
-vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
-vec3 ToGamma(vec3 c) { return pow(max(c, vec3(0.0)), vec3(1.0 / 2.2)); }
+vec3 ToLinear(vec3 c) { return c * c; }
+vec3 ToGamma(vec3 c) { return sqrt(max(c, vec3(0.0))); }
 
 uniform int uFogMode;      // 0 none, 1 linear, 2 exponential, 3 exponential squared
 uniform vec3 uFogColor;    // linear
@@ -35,7 +36,7 @@ uniform mat4 uViewProjection;
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
-out vec4 vColor;
+out vec4 vColor;  // rgb in linear light
 out float vGloss;
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
@@ -46,7 +47,7 @@ void main() {
   vNormal = cofactor * aNormal * sign(dot(m0, cross(m1, m2)));
   vWorld = world.xyz;
   vUv = aUv;
-  vColor = aColor;
+  vColor = vec4(aColor.rgb * aColor.rgb, aColor.a);
   vGloss = aParams.x;
   gl_Position = uViewProjection * world;
 }
@@ -70,9 +71,10 @@ uniform float uAmbient;
 out vec4 fragColor;
 COMMON
 void main() {
-  vec4 base = vColor * texture(uTexture, vUv);
+  vec4 texel = texture(uTexture, vUv);
+  vec4 base = vColor * vec4(ToLinear(texel.rgb), texel.a);
 #ifdef LIT
-  vec3 albedo = ToLinear(base.rgb);
+  vec3 albedo = base.rgb;
   vec3 n = normalize(vNormal);
   if (!gl_FrontFacing) n = -n;
   vec3 toLight = -uSunDirection;
@@ -82,12 +84,14 @@ void main() {
   vec3 ambient = mix(uSkyBottom * 0.6, mix(uSkyHorizon, uSkyTop, 0.5), n.y * 0.5 + 0.5) * uAmbient;
   float shininess = exp2(10.0 * vGloss + 1.0);
   float highlight = pow(max(dot(n, normalize(toLight + toEye)), 0.0), shininess) * vGloss * diffuse;
-  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 4.0) * 0.3;
+  float edge = 1.0 - max(dot(n, toEye), 0.0);
+  edge *= edge;
+  float rim = edge * edge * 0.3;
   vec3 color = albedo * (ambient * 0.7 + uSunColor * diffuse) + uSunColor * highlight * 0.6 + uSkyHorizon * rim * uAmbient;
   color = mix(color, uFogColor, FogAmount(length(vWorld - uCameraPosition)));
   fragColor = vec4(ToGamma(color), base.a);
 #else
-  vec3 color = mix(ToLinear(base.rgb), uFogColor, FogAmount(length(vWorld - uCameraPosition)));
+  vec3 color = mix(base.rgb, uFogColor, FogAmount(length(vWorld - uCameraPosition)));
   fragColor = vec4(ToGamma(color), base.a);
 #endif
 }
@@ -105,7 +109,7 @@ out vec4 vColor;
 void main() {
   vWorld = aPosition;
   vUv = aUv;
-  vColor = aColor;
+  vColor = vec4(aColor.rgb * aColor.rgb, aColor.a);  // linear light
   gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
@@ -121,43 +125,49 @@ uniform vec3 uCameraPosition;
 out vec4 fragColor;
 COMMON
 void main() {
-  vec4 color = vColor * texture(uTexture, vUv);
+  vec4 texel = texture(uTexture, vUv);
+  vec4 color = vColor * vec4(ToLinear(texel.rgb), texel.a);
   if (uRound == 1) color.a *= 1.0 - smoothstep(0.55, 1.0, length(vUv * 2.0 - 1.0));
-  vec3 fogged = mix(ToLinear(color.rgb), uFogColor, FogAmount(length(vWorld - uCameraPosition)));
+  vec3 fogged = mix(color.rgb, uFogColor, FogAmount(length(vWorld - uCameraPosition)));
   fragColor = vec4(ToGamma(fogged), color.a);
 }
 )";
 
-// The sky: one triangle over the whole view, coloured by the direction each pixel looks.
+// The sky: a grid over the whole view, coloured per vertex by the direction it looks. A smooth
+// gradient needs no more, and software renderers fill the screen far faster this way.
 inline constexpr const char* kSkyVertex = R"(#version 300 es
-out vec2 vNdc;
-void main() {
-  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
-  vNdc = corner * 2.0 - 1.0;
-  gl_Position = vec4(vNdc, 1.0, 1.0);
-}
-)";
-
-inline constexpr const char* kSkyFragment = R"(#version 300 es
-precision highp float;
-in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
+uniform int uColumns;  // grid cells across; the rows follow from the vertex count
 uniform vec3 uSkyTop;  // linear
 uniform vec3 uSkyHorizon;
 uniform vec3 uSkyBottom;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
-out vec4 fragColor;
+out vec3 vColor;
 COMMON
 void main() {
-  vec4 nearPoint = uInverseViewProjection * vec4(vNdc, -1.0, 1.0);
-  vec4 farPoint = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+  // Two triangles a cell: vertex i of a cell is one of its corners.
+  int cell = gl_VertexID / 6, corner = gl_VertexID % 6;
+  int dx = (corner == 1 || corner == 2 || corner == 4) ? 1 : 0;
+  int dy = (corner == 2 || corner == 4 || corner == 5) ? 1 : 0;
+  vec2 grid = vec2(float(cell % uColumns + dx), float(cell / uColumns + dy));
+  vec2 ndc = grid / float(uColumns) * 2.0 - 1.0;
+  vec4 nearPoint = uInverseViewProjection * vec4(ndc, -1.0, 1.0);
+  vec4 farPoint = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
   vec3 direction = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
   float y = direction.y;
   vec3 color = y > 0.0 ? mix(uSkyHorizon, uSkyTop, pow(y, 0.6)) : mix(uSkyHorizon, uSkyBottom, pow(-y, 0.4));
-  color += uSunColor * pow(max(dot(direction, -uSunDirection), 0.0), 300.0) * 0.6;
-  fragColor = vec4(ToGamma(color), 1.0);
+  color += uSunColor * pow(max(dot(direction, -uSunDirection), 0.0), 24.0) * 0.12;
+  vColor = ToGamma(color);
+  gl_Position = vec4(ndc, 1.0, 1.0);
 }
+)";
+
+inline constexpr const char* kSkyFragment = R"(#version 300 es
+precision mediump float;
+in vec3 vColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
 // The UI: screen pixels, origin bottom left.

@@ -9,7 +9,11 @@ namespace platform {
 
 namespace {
 
-glm::vec3 Linear(const Color& color) { return glm::pow(glm::max(glm::vec3(color.r, color.g, color.b), 0.0f), glm::vec3(2.2f)); }
+// Gamma 2, as the shaders use.
+glm::vec3 Linear(const Color& color) {
+  const glm::vec3 c(color.r, color.g, color.b);
+  return c * c;
+}
 
 std::string WithCommon(const char* source) {
   std::string text(source);
@@ -74,9 +78,15 @@ bool GlesRenderBackend::Build(std::string& error) {
   if (!BuildProgram(sky_, kSkyVertex, kSkyFragment, "", error)) return false;
   if (!BuildProgram(ui_, kUiVertex, kUiFragment, "", error)) return false;
 
+  // Multisampling is nearly free on a GPU; a software renderer pays for every sample (with Mesa's
+  // llvmpipe, clearing and resolving 4x buffers alone took about 20 ms a frame at 540 x 960).
+  const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const bool software = renderer.find("llvmpipe") != std::string::npos ||
+                        renderer.find("softpipe") != std::string::npos ||
+                        renderer.find("SwiftShader") != std::string::npos;
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-  samples_ = std::min(4, static_cast<int>(maxSamples));
+  samples_ = software ? 0 : std::min(4, static_cast<int>(maxSamples));
   cache_ = std::make_unique<GlResourceCache>(samples_);
   glGenBuffers(1, &instanceBuffer_);
 
@@ -114,8 +124,9 @@ GlesRenderBackend::~GlesRenderBackend() {
 void GlesRenderBackend::BeginFrame(int screenWidth, int screenHeight) {
   screenWidth_ = screenWidth;
   screenHeight_ = screenHeight;
+  screenBuffer_ = cache_->ScreenBuffer(screenWidth, screenHeight);
   // The screen starts black, so that a frame without a camera shows nothing stale.
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glBindFramebuffer(GL_FRAMEBUFFER, screenBuffer_ ? screenBuffer_->drawFramebuffer : 0);
   glViewport(0, 0, screenWidth, screenHeight);
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
@@ -123,9 +134,18 @@ void GlesRenderBackend::BeginFrame(int screenWidth, int screenHeight) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
+void GlesRenderBackend::ResolveScreen() {
+  if (!screenBuffer_) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, screenBuffer_->drawFramebuffer);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, screenWidth_, screenHeight_, 0, 0, screenWidth_, screenHeight_, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void GlesRenderBackend::BindTarget(const CameraFrame& frame) {
   if (!frame.target) {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, screenBuffer_ ? screenBuffer_->drawFramebuffer : 0);
     glViewport(0, 0, screenWidth_, screenHeight_);
     return;
   }
@@ -182,8 +202,10 @@ void GlesRenderBackend::Clear(const CameraFrame& frame) {
   glDisable(GL_CULL_FACE);
   SetSceneUniforms(sky_, frame);
   sky_.Set("uInverseViewProjection", glm::inverse(frame.projection * frame.view));
+  constexpr int kSkyColumns = 24;
+  sky_.Set("uColumns", kSkyColumns);
   glBindVertexArray(emptyArray_);
-  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyColumns * 6);
 }
 
 GlProgram& GlesRenderBackend::ProgramFor(const Material& material) { return IsLit(material) ? lit_ : unlit_; }
@@ -289,6 +311,9 @@ void GlesRenderBackend::DrawBatch(const CameraFrame& frame, const DynamicBatch& 
 }
 
 void GlesRenderBackend::DrawUi(const UiDrawList& list, int screenWidth, int screenHeight) {
+  // The UI goes straight into the window: its edges are already smooth.
+  ResolveScreen();
+  screenBuffer_ = nullptr;
   if (list.commands.empty()) return;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, screenWidth, screenHeight);

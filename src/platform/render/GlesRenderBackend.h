@@ -34,6 +34,7 @@ class GlesRenderBackend : public RenderBackend {
   bool Build(std::string& error);
   void BindTarget(const CameraFrame& frame);
   void ResolveTarget(const CameraFrame& frame);
+  void ResolveScreen();
   void Clear(const CameraFrame& frame);
   void SetSceneUniforms(GlProgram& program, const CameraFrame& frame);
   GlProgram& ProgramFor(const Material& material);
@@ -45,12 +46,13 @@ class GlesRenderBackend : public RenderBackend {
 
   int samples_ = 0;
   int screenWidth_ = 0, screenHeight_ = 0;
+  GlRenderTarget* screenBuffer_ = nullptr;  // this frame's multisampled screen, until the UI
   std::unique_ptr<GlResourceCache> cache_;
   GlProgram lit_, unlit_, dynamic_, sky_, ui_;
   GLuint instanceBuffer_ = 0;
   GLuint dynamicArray_ = 0, dynamicVertices_ = 0, dynamicIndices_ = 0;
   GLuint uiArray_ = 0, uiVertices_ = 0, uiIndices_ = 0;
-  GLuint emptyArray_ = 0;  // the sky triangle needs no attributes
+  GLuint emptyArray_ = 0;  // the sky grid needs no attributes
   std::vector<GlInstance> instances_;
   std::vector<size_t> order_;
   std::vector<MeshDraw> sortedOpaque_;

@@ -17,13 +17,15 @@ std::string LastGlfwError() {
   return description ? description : "unknown GLFW error";
 }
 
-GLFWwindow* TryCreate(const WindowOptions& options, int creationApi, int samples) {
+// The window's own framebuffer is single-sampled: the renderer multisamples offscreen when the
+// GPU makes that cheap, and skips it on software renderers, where it cost a frame's budget.
+GLFWwindow* TryCreate(const WindowOptions& options, int creationApi) {
   glfwDefaultWindowHints();
   glfwWindowHint(GLFW_CLIENT_API, GLFW_OPENGL_ES_API);
   glfwWindowHint(GLFW_CONTEXT_VERSION_MAJOR, 3);
   glfwWindowHint(GLFW_CONTEXT_VERSION_MINOR, 0);
   glfwWindowHint(GLFW_CONTEXT_CREATION_API, creationApi);
-  glfwWindowHint(GLFW_SAMPLES, samples);
+  glfwWindowHint(GLFW_SAMPLES, 0);
   glfwWindowHint(GLFW_DEPTH_BITS, 24);
   glfwWindowHint(GLFW_RESIZABLE, GLFW_TRUE);
   return glfwCreateWindow(options.width, options.height, options.title.c_str(), nullptr, nullptr);
@@ -40,14 +42,9 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     error = "cannot start GLFW (is there a display?): " + LastGlfwError();
     return nullptr;
   }
-  // EGL first (what the web build's WebGL 2 resembles), then the native API; each with and
-  // without multisampling.
-  GLFWwindow* window = nullptr;
-  for (int api : {GLFW_EGL_CONTEXT_API, GLFW_NATIVE_CONTEXT_API}) {
-    for (int samples : {options.samples, 0}) {
-      if (!window) window = TryCreate(options, api, samples);
-    }
-  }
+  // EGL first (what the web build's WebGL 2 resembles), then the native API.
+  GLFWwindow* window = TryCreate(options, GLFW_EGL_CONTEXT_API);
+  if (!window) window = TryCreate(options, GLFW_NATIVE_CONTEXT_API);
   if (!window) {
     error = "cannot open an OpenGL ES 3.0 window: " + LastGlfwError();
     glfwTerminate();

@@ -15,7 +15,6 @@ struct WindowOptions {
   int height = 960;
   std::string title = "Vendaloo";
   bool vsync = true;
-  int samples = 4;  // multisampling; the window opens without it if the driver refuses
 };
 
 class Window {
