@@ -127,7 +127,7 @@ TEST_F(ScriptedPublisherSdkTest, RecordsEveryCall) {
   sdk.LevelCompleted(4);
   sdk.LevelFailed(5);
   sdk.ShowBanner();
-  sdk.ShowCrossPromoSquare({10, 20, 300, 300});
+  sdk.ShowCrossPromoSquare(UiRect{10, 20, 300, 300});
   sdk.RequestCrossPromoSquare();
   sdk.ShowConsentWindow();
   EXPECT_TRUE(sdk.bannerVisible);

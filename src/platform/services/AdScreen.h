@@ -18,14 +18,14 @@ class AdScreen {
   // Shows a full-screen ad; `onEnd(watchedToTheEnd)` runs once when it is gone.
   virtual void Show(AdKind kind, std::function<void(bool)> onEnd) = 0;
   virtual void SetBanner(bool visible) = 0;
-  virtual void SetCrossPromoSquare(std::optional<ScreenRect> where) = 0;
+  virtual void SetCrossPromoSquare(std::optional<UiRect> where) = 0;
 };
 
 class InstantAdScreen : public AdScreen {
  public:
   void Show(AdKind, std::function<void(bool)> onEnd) override { onEnd(true); }
   void SetBanner(bool) override {}
-  void SetCrossPromoSquare(std::optional<ScreenRect>) override {}
+  void SetCrossPromoSquare(std::optional<UiRect>) override {}
 };
 
 }  // namespace platform

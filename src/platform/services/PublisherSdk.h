@@ -4,12 +4,9 @@
 // ad shows at a time; a request while one shows ends at once (false, later) with no second ad.
 #include <functional>
 
-namespace platform {
+#include "platform/ui/UiRect.h"
 
-// A rectangle on the screen in pixels, origin bottom left.
-struct ScreenRect {
-  float x = 0, y = 0, width = 0, height = 0;
-};
+namespace platform {
 
 class PublisherSdk {
  public:
@@ -28,7 +25,7 @@ class PublisherSdk {
 
   // onClosed always comes.
   virtual void ShowCrossPromoInterstitial(std::function<void()> onClosed) = 0;
-  virtual void ShowCrossPromoSquare(const ScreenRect& where) = 0;
+  virtual void ShowCrossPromoSquare(const UiRect& screenPixels) = 0;
   virtual void RequestCrossPromoSquare() = 0;
   virtual void HideCrossPromoSquare() = 0;
 

@@ -64,7 +64,7 @@ void ScriptedPublisherSdk::HideBanner() {
   bannerVisible = false;
 }
 
-void ScriptedPublisherSdk::ShowCrossPromoSquare(const ScreenRect& where) {
+void ScriptedPublisherSdk::ShowCrossPromoSquare(const UiRect& where) {
   calls.push_back("ShowCrossPromoSquare");
   crossPromoSquare = where;
 }

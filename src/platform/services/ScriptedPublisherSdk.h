@@ -30,7 +30,7 @@ class ScriptedPublisherSdk : public PublisherSdk {
   std::vector<std::string> calls;
   int Count(const std::string& call) const;
   bool bannerVisible = false;
-  std::optional<ScreenRect> crossPromoSquare;
+  std::optional<UiRect> crossPromoSquare;
 
   bool IsRewardedVideoAvailable() const override { return rewardedAvailable; }
   void ShowRewardedVideo(Finished onFinished) override;
@@ -38,7 +38,7 @@ class ScriptedPublisherSdk : public PublisherSdk {
   void ShowBanner() override;
   void HideBanner() override;
   void ShowCrossPromoInterstitial(std::function<void()> onClosed) override;
-  void ShowCrossPromoSquare(const ScreenRect& where) override;
+  void ShowCrossPromoSquare(const UiRect& where) override;
   void RequestCrossPromoSquare() override;
   void HideCrossPromoSquare() override;
   void ShowConsentWindow() override;

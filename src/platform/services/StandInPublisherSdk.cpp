@@ -45,7 +45,7 @@ void StandInPublisherSdk::HideBanner() {
   screen_->SetBanner(false);
 }
 
-void StandInPublisherSdk::ShowCrossPromoSquare(const ScreenRect& where) { screen_->SetCrossPromoSquare(where); }
+void StandInPublisherSdk::ShowCrossPromoSquare(const UiRect& where) { screen_->SetCrossPromoSquare(where); }
 
 void StandInPublisherSdk::RequestCrossPromoSquare() { Log::Info("Ad stand-in: cross-promotion square requested"); }
 

@@ -20,7 +20,7 @@ class StandInPublisherSdk : public PublisherSdk {
   void ShowBanner() override;
   void HideBanner() override;
   void ShowCrossPromoInterstitial(std::function<void()> onClosed) override;
-  void ShowCrossPromoSquare(const ScreenRect& where) override;
+  void ShowCrossPromoSquare(const UiRect& where) override;
   void RequestCrossPromoSquare() override;
   void HideCrossPromoSquare() override;
   void ShowConsentWindow() override;
