@@ -1,0 +1,111 @@
+#include "platform/ui/UiSprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+// Alpha from a distance function: negative inside, one pixel of antialiasing at the edge.
+using Coverage = std::function<float(float x, float y)>;
+
+std::unique_ptr<Sprite> Paint(int width, int height, const glm::vec4& border, const Coverage& coverage) {
+  auto texture = std::make_shared<Texture>(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const float alpha = std::clamp(coverage(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), 0.0f, 1.0f);
+      texture->pixels[(static_cast<size_t>(y) * width + x) * 4 + 3] = static_cast<uint8_t>(std::lround(alpha * 255));
+    }
+  texture->MarkChanged();
+  auto sprite = std::make_unique<Sprite>();
+  sprite->texture = texture;
+  sprite->rect = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+  sprite->border = border;
+  return sprite;
+}
+
+// Signed distance from a point to a rounded box centred at c with half size h and corner r.
+float RoundedBoxDistance(float x, float y, float cx, float cy, float hx, float hy, float r) {
+  const float qx = std::abs(x - cx) - hx + r, qy = std::abs(y - cy) - hy + r;
+  const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+  return outside + std::min(std::max(qx, qy), 0.0f) - r;
+}
+
+const Sprite* Cached(const std::string& key, const std::function<std::unique_ptr<Sprite>()>& make) {
+  static std::map<std::string, std::unique_ptr<Sprite>> cache;
+  auto& slot = cache[key];
+  if (!slot) slot = make();
+  return slot.get();
+}
+
+}  // namespace
+
+const Sprite* UiSprites::RoundedRect(int radius) {
+  radius = std::max(radius, 1);
+  return Cached("rounded" + std::to_string(radius), [radius] {
+    const int size = 2 * radius + 4;
+    const float half = size / 2.0f;
+    const float edge = static_cast<float>(radius + 2);
+    return Paint(size, size, glm::vec4(edge), [=](float x, float y) {
+      return 0.5f - RoundedBoxDistance(x, y, half, half, half - 1, half - 1, static_cast<float>(radius));
+    });
+  });
+}
+
+const Sprite* UiSprites::Shadow(int radius, int blur) {
+  radius = std::max(radius, 1);
+  blur = std::max(blur, 1);
+  return Cached("shadow" + std::to_string(radius) + "_" + std::to_string(blur), [radius, blur] {
+    const int size = 2 * (radius + blur) + 4;
+    const float half = size / 2.0f;
+    const float edge = static_cast<float>(radius + blur + 2);
+    return Paint(size, size, glm::vec4(edge), [=](float x, float y) {
+      const float d = RoundedBoxDistance(x, y, half, half, half - blur - 1, half - blur - 1, static_cast<float>(radius));
+      const float t = std::clamp(0.5f - d / static_cast<float>(blur), 0.0f, 1.0f);  // 1 inside, 0 at blur out
+      return t * t * (3 - 2 * t);
+    });
+  });
+}
+
+const Sprite* UiSprites::Circle() {
+  return Cached("circle", [] {
+    constexpr int size = 128;
+    return Paint(size, size, glm::vec4(0), [](float x, float y) {
+      return 0.5f - (std::hypot(x - size / 2.0f, y - size / 2.0f) - (size / 2.0f - 1));
+    });
+  });
+}
+
+const Sprite* UiSprites::Ring(float thicknessShare) {
+  const int thousandths = static_cast<int>(std::lround(std::clamp(thicknessShare, 0.01f, 1.0f) * 1000));
+  return Cached("ring" + std::to_string(thousandths), [thousandths] {
+    constexpr int size = 128;
+    const float outer = size / 2.0f - 1, thickness = outer * static_cast<float>(thousandths) / 1000.0f;
+    return Paint(size, size, glm::vec4(0), [=](float x, float y) {
+      const float d = std::hypot(x - size / 2.0f, y - size / 2.0f);
+      return std::min(0.5f - (d - outer), 0.5f + (d - (outer - thickness)));
+    });
+  });
+}
+
+const Sprite* UiSprites::Gloss(int radius) {
+  radius = std::max(radius, 1);
+  return Cached("gloss" + std::to_string(radius), [radius] {
+    const int width = 2 * radius + 4, height = 4 * radius + 4;
+    const float half = width / 2.0f;
+    const float edge = static_cast<float>(radius + 2);
+    return Paint(width, height, {edge, edge, edge, edge}, [=](float x, float y) {
+      const float shape = 0.5f - RoundedBoxDistance(x, y, half, height / 2.0f, half - 1, height / 2.0f - 1,
+                                                    static_cast<float>(radius));
+      const float fade = std::clamp((y / height - 0.45f) / 0.55f, 0.0f, 1.0f);  // clear below, bright on top
+      return std::min(shape, 1.0f) * fade * 0.55f;
+    });
+  });
+}
+
+}  // namespace platform
