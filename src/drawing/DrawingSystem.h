@@ -1,0 +1,78 @@
+#pragma once
+// DrawingSystem: turns the player's strokes into balls. Touch points on the drawing plane
+// are thinned out on a fine grid and queued by the drag events; each physics step moves the
+// stroke marker through them (the trail renderer follows it and draws the line), tests the
+// new pieces of the stroke against the connection zones and refreshes the ink estimate.
+// On release the stroke is cut into evenly spaced ball positions and the balls are placed
+// one per frame.
+#include <cstdint>
+#include <queue>
+#include <unordered_set>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtx/hash.hpp>
+
+#include "framework/GameSystemWithScreen.h"
+#include "platform/Ref.h"
+#include "platform/Routine.h"
+
+namespace platform {
+class MultiTargetCamera;
+class TrailRenderer;
+class Transform;
+}  // namespace platform
+
+namespace vendaloo {
+
+class BallsPool;
+class DrawingUIScreen;
+
+class DrawingSystem : public tovarn::GameSystemWithScreen<DrawingUIScreen>,
+                      public tovarn::IIniting,
+                      public tovarn::IFixedUpdating {
+ public:
+  // Scene values.
+  platform::Ref<platform::TrailRenderer> line;
+  platform::Ref<platform::Transform> testConnectionBall;  // the stroke marker the trail follows
+  glm::vec3 ballRotationW{0.0f};
+  float ballRadiusMultiForDensity = 0.4f;
+  float gridScale = 100;
+  std::uint32_t layerMask = 0;
+  platform::Ref<BallsPool> _ballsPool;
+  platform::Ref<platform::MultiTargetCamera> _mainCamera;
+
+  bool canDraw = false;
+  bool isDrawingNow = false;  // the balls of a finished stroke are being placed
+  std::queue<glm::vec3> positionsToAdd;
+  std::unordered_set<glm::vec3> _hashSetBallsPositions;  // grid keys visited in this level
+  std::vector<glm::vec3> _createdBallPositions;
+  float lastLineLength = 0;
+  int lastLinePosCnt = 0;
+  int inkSpent = 0;
+
+  void OnInit() override;
+  void OnFixedUpdate() override;
+
+  void AddTriggers();
+  void OnMouse();
+  void OnMouseUp();
+  void MovePointToPos(const glm::vec3& prevPoint, const glm::vec3& newPoint);
+  static bool CheckBoxAndLineIntersection(const glm::vec3& zonePosition, const glm::vec3& zoneSize,
+                                          const glm::vec3& prevPoint, const glm::vec3& newPoint);
+  int GetBallPositionsCount(int lastLinePosCount);
+  void SpawnBalls();
+  std::vector<glm::vec3> CreatBallsPositions();
+  platform::Routine SpawningBalls(std::vector<glm::vec3> ballPositions);
+  void ResetLine();
+  void ProhibitDraw() { canDraw = false; }
+  void AllowDraw() { canDraw = true; }
+
+ private:
+  float BallSize() const;
+  std::vector<glm::vec3> TrailPositions() const;
+  void HideMenuEntries();
+  bool TryHitDrawingPlane(glm::vec3& point) const;
+};
+
+}  // namespace vendaloo

@@ -1,0 +1,87 @@
+#include "scene/DrawingSprites.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include <glm/glm.hpp>
+
+namespace vendaloo {
+
+namespace {
+
+constexpr int kMarkerPixels = 128;
+
+// Coverage of a shape given as a signed distance in pixels (negative inside), antialiased.
+float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
+
+std::shared_ptr<platform::Texture> Paint(int size, const std::function<float(glm::vec2)>& distance) {
+  auto texture = std::make_shared<platform::Texture>(size, size);
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      const glm::vec2 p{x + 0.5f - size * 0.5f, y + 0.5f - size * 0.5f};
+      uint8_t* pixel = &texture->pixels[(static_cast<size_t>(y) * size + x) * 4];
+      pixel[0] = pixel[1] = pixel[2] = 255;
+      pixel[3] = static_cast<uint8_t>(std::lround(Coverage(distance(p)) * 255));
+    }
+  texture->MarkChanged();
+  return texture;
+}
+
+float SegmentDistance(glm::vec2 p, glm::vec2 a, glm::vec2 b) {
+  const glm::vec2 ab = b - a;
+  const float t = std::clamp(glm::dot(p - a, ab) / glm::dot(ab, ab), 0.0f, 1.0f);
+  return glm::length(p - (a + ab * t));
+}
+
+const platform::Sprite& MakeSprite(std::shared_ptr<platform::Texture> texture) {
+  auto* sprite = new platform::Sprite();  // lives for the whole run, like an imported asset
+  sprite->texture = std::move(texture);
+  sprite->rect = {0, 0, static_cast<float>(sprite->texture->width), static_cast<float>(sprite->texture->height)};
+  return *sprite;
+}
+
+}  // namespace
+
+const platform::Sprite& RingSprite() {
+  static const platform::Sprite& sprite = MakeSprite(Paint(kMarkerPixels, [](glm::vec2 p) {
+    const float radius = kMarkerPixels * 0.5f - 6;
+    const float thickness = 11;
+    // A ring with a small dot in the middle, the spot the stroke should cross.
+    const float ring = std::abs(glm::length(p) - radius) - thickness * 0.5f;
+    const float dot = glm::length(p) - 9;
+    return std::min(ring, dot);
+  }));
+  return sprite;
+}
+
+const platform::Sprite& TickSprite() {
+  static const platform::Sprite& sprite = MakeSprite(Paint(kMarkerPixels, [](glm::vec2 p) {
+    const float radius = kMarkerPixels * 0.5f - 4;
+    const float disc = glm::length(p) - radius;
+    // The tick is cut out of the disc.
+    const float tick = std::min(SegmentDistance(p, {-30, 2}, {-8, -22}), SegmentDistance(p, {-8, -22}, {32, 22})) - 9;
+    return std::max(disc, -tick);
+  }));
+  return sprite;
+}
+
+std::shared_ptr<platform::Texture> GraphPaperTexture() {
+  constexpr int kSize = 256;
+  constexpr int kCell = 32;
+  auto texture = std::make_shared<platform::Texture>(kSize, kSize);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const bool major = x % (kCell * 4) < 3 || y % (kCell * 4) < 3;
+      const bool minor = x % kCell == 0 || y % kCell == 0;
+      const uint8_t shade = major ? 196 : minor ? 222 : 255;
+      uint8_t* pixel = &texture->pixels[(static_cast<size_t>(y) * kSize + x) * 4];
+      pixel[0] = pixel[1] = shade;
+      pixel[2] = 255;
+      pixel[3] = 255;
+    }
+  texture->MarkChanged();
+  return texture;
+}
+
+}  // namespace vendaloo

@@ -1,0 +1,15 @@
+#pragma once
+// Pictures of the drawing stage, drawn in code: the zone marker's ring and its connected
+// tick, and the graph paper behind the fighter.
+#include <memory>
+
+#include "platform/render/Sprite.h"
+#include "platform/render/Texture.h"
+
+namespace vendaloo {
+
+const platform::Sprite& RingSprite();
+const platform::Sprite& TickSprite();
+std::shared_ptr<platform::Texture> GraphPaperTexture();
+
+}  // namespace vendaloo
