@@ -10,6 +10,7 @@
 #include "platform/camera/CameraBrain.h"
 #include "platform/camera/MultiTargetCamera.h"
 #include "platform/camera/VirtualCamera.h"
+#include "platform/render/Camera.h"
 
 using namespace platform;
 
@@ -65,6 +66,30 @@ TEST_F(CameraRigTest, MultiTargetCameraBacksOffUntilEveryTargetFits) {
   EXPECT_FALSE(InView(camera.transform(), camera.fieldOfView, right.position() + glm::vec3(1.5f, 0, 0)));
 }
 
+TEST_F(CameraRigTest, MultiTargetCameraFitsTheViewOfItsRenderCamera) {
+  GameObject& object = CreateGameObject("camera");
+  auto& view = object.AddComponent<Camera>();
+  view.fieldOfView = 35;
+  auto& rig = object.AddComponent<MultiTargetCamera>();
+  rig.offset = {0, 0, -3};
+  rig.padding = 0.2f;
+  rig.fieldOfView = 90;  // ignored: the Camera decides
+  Transform& low = Target("low", {-2, -9, 0});
+  Transform& high = Target("high", {3, 8, 0});
+  rig.SetTargets({&low, &high});
+  rig.SnapToTargets();
+  for (Transform* target : {&low, &high}) {
+    const glm::vec3 v = view.WorldToViewportPoint(target->position());
+    EXPECT_GT(v.y, 0);
+    EXPECT_LT(v.y, 1);
+    EXPECT_GT(v.x, 0);
+    EXPECT_LT(v.x, 1);
+    EXPECT_GT(v.z, 0);
+  }
+  // Tall targets on a portrait screen: the height decides, with the padding as the margin.
+  EXPECT_NEAR(view.WorldToViewportPoint(high.position() + glm::vec3(0, 0.2f, 0)).y, 1, 1e-3);
+}
+
 TEST_F(CameraRigTest, MultiTargetCameraSmoothsAndForgetsDestroyedTargets) {
   auto& camera = CreateGameObject("camera").AddComponent<MultiTargetCamera>();
   camera.offset = {0, 0, -10};
@@ -101,6 +126,7 @@ TEST_F(CameraRigTest, VirtualCamerasBlendByNamedTriggers) {
   close.SetFollow(&player);
 
   GameObject& rig = CreateGameObject("main camera");
+  rig.AddComponent<Camera>();
   auto& brain = rig.AddComponent<CameraBrain>();
   brain.blendTime = 0.5f;
   auto& animator = rig.AddComponent<Animator>();
@@ -123,6 +149,8 @@ TEST_F(CameraRigTest, VirtualCamerasBlendByNamedTriggers) {
 
   engine.Ticks(20);
   EXPECT_FALSE(brain.isBlending());
+  ASSERT_NE(rig.GetComponent<Camera>(), nullptr);
+  EXPECT_EQ(rig.GetComponent<Camera>()->fieldOfView, 40);
   ExpectNear(rig.transform().position(), {2, 2, -6}, 1e-4f);
   EXPECT_EQ(brain.fieldOfView(), 40);
 

@@ -2,9 +2,11 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/animation/Animator.h"
+#include "platform/render/Camera.h"
 
 namespace platform {
 
@@ -40,6 +42,7 @@ void CameraBrain::LateUpdate() {
 void CameraBrain::Apply(const CameraPose& pose) {
   transform().SetPositionAndRotation(pose.position, pose.rotation);
   fieldOfView_ = pose.fieldOfView;
+  if (auto* camera = GetComponent<Camera>()) camera->fieldOfView = pose.fieldOfView;
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // CameraBrain: moves its transform (the real camera) to the pose of the active virtual camera,
-// blending from what was on screen when the active camera changed.
+// blending from what was on screen when the active camera changed. A Camera on the same object
+// takes the blended field of view.
 //
 //   brain.BindState(cameraAnimator, "Both", bothCamera);
 //   brain.BindState(cameraAnimator, "Player", playerCamera);

@@ -4,9 +4,11 @@
 #include <cmath>
 
 #include "platform/Screen.h"
+#include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
 #include "platform/camera/SmoothDamp.h"
+#include "platform/render/Camera.h"
 
 namespace platform {
 
@@ -36,6 +38,12 @@ std::vector<Transform*> MultiTargetCamera::targets() const {
   return live;
 }
 
+void MultiTargetCamera::ViewAngles(float& halfVerticalTan, float& halfHorizontalTan) const {
+  const Camera* camera = GetComponent<Camera>();
+  halfVerticalTan = std::tan(glm::radians(camera ? camera->fieldOfView : fieldOfView) * 0.5f);
+  halfHorizontalTan = halfVerticalTan * (camera ? camera->aspect() : ScreenAspect());
+}
+
 bool MultiTargetCamera::DesiredPosition(glm::vec3& position) const {
   const std::vector<Transform*> live = targets();
   if (live.empty()) return false;
@@ -51,8 +59,8 @@ bool MultiTargetCamera::DesiredPosition(glm::vec3& position) const {
   const glm::quat toView = glm::inverse(view);
   glm::vec3 extent(0);
   for (Transform* target : live) extent = glm::max(extent, glm::abs(toView * (target->position() - centre)));
-  const float halfVertical = std::tan(glm::radians(fieldOfView) * 0.5f);
-  const float halfHorizontal = halfVertical * ScreenAspect();
+  float halfVertical = 1, halfHorizontal = 1;
+  ViewAngles(halfVertical, halfHorizontal);
   const float fit = std::max((extent.y + padding) / halfVertical, (extent.x + padding) / halfHorizontal) + extent.z;
 
   const glm::vec3 forward = view * glm::vec3(0, 0, 1);

@@ -2,7 +2,8 @@
 // MultiTargetCamera: keeps a list of targets in view. Each late update it aims its transform at
 // the centre of the targets plus `offset`, backing off along its own view axis until the
 // targets (with `padding`) fit the field of view, and moves there smoothly.
-// The rotation is left as authored; the renderer's camera on the same object reads fieldOfView.
+// The rotation is left as authored. A Camera on the same object gives the field of view and
+// aspect; without one, fieldOfView and the screen's aspect are used.
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -17,7 +18,7 @@ class MultiTargetCamera : public Component {
   glm::vec3 offset{0, 0, -10};  // from the targets' centre, world axes
   float padding = 1;            // world units kept free around the targets
   float smoothTime = 0.3f;      // seconds; 0 snaps
-  float fieldOfView = 60;       // vertical, degrees
+  float fieldOfView = 60;       // vertical, degrees, when the object has no Camera
 
   // After every other component, so it sees where the targets went this frame.
   int StartPriority() const override { return 900; }
@@ -34,6 +35,8 @@ class MultiTargetCamera : public Component {
   void LateUpdate() override;
 
  private:
+  void ViewAngles(float& halfVerticalTan, float& halfHorizontalTan) const;
+
   std::vector<Ref<Transform>> targets_;
   glm::vec3 velocity_{0};
 };
