@@ -85,12 +85,13 @@ class GameData : public platform::Object {
   platform::Ref<platform::Transform> MoneyHolder;
   platform::Ref<platform::GameObject> Environment;
   const platform::Prefab* CoinPrefab = nullptr;
-  std::vector<const platform::Material*> playersMat;
-  std::vector<std::vector<const platform::Material*>> seconPlayerMat;
-  std::vector<std::vector<const platform::Material*>> CheatBallMaterials;
-  const platform::Mesh* playerMesh = nullptr;
-  std::vector<const platform::Mesh*> secondaryMesh;
-  std::vector<const platform::Mesh*> CheatBallMeshes;
+  // Shared with the renderers and mesh filters that wear them.
+  std::vector<std::shared_ptr<platform::Material>> playersMat;
+  std::vector<std::vector<std::shared_ptr<platform::Material>>> seconPlayerMat;
+  std::vector<std::vector<std::shared_ptr<platform::Material>>> CheatBallMaterials;
+  std::shared_ptr<platform::Mesh> playerMesh;
+  std::vector<std::shared_ptr<platform::Mesh>> secondaryMesh;
+  std::vector<std::shared_ptr<platform::Mesh>> CheatBallMeshes;
   std::shared_ptr<vendaloo::BluePrintData> BluePrintData;
   tovarn::LevelInfo LevelInfo;
   ShopCallBacks shopCallBacks;
