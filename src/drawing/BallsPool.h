@@ -7,6 +7,7 @@
 #include <queue>
 #include <vector>
 
+#include "framework/InjectionFields.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 
@@ -31,8 +32,10 @@ class PlaneComponent;
 class ShadersColorConfig;
 
 using MaterialArray = std::vector<std::shared_ptr<platform::Material>>;
+using MeshRef = std::shared_ptr<platform::Mesh>;
 
-class BallsPool : public platform::Component {
+// A scene component, injected like the game systems.
+class BallsPool : public platform::Component, public tovarn::IInjectable {
  public:
   // Scene values.
   float _checkCloseStep = 0.15f;
@@ -42,6 +45,7 @@ class BallsPool : public platform::Component {
   tovarn::GameData* game = nullptr;
   tovarn::PlayerData* player = nullptr;
   tovarn::GameConfig* config = nullptr;
+  void RegisterInjections(tovarn::InjectionFields& fields) override;
 
   const platform::Prefab* Prefab() const { return _prefab; }
   // Also measures the template's ball size.
@@ -60,9 +64,10 @@ class BallsPool : public platform::Component {
 
   // The look of a counter value: look 0 is the primary, look k the k-th secondary.
   static int LookIndex(int counter, int secondaryLooks);
+  // Empty looks are absent: a ball keeps what it wears.
   const MaterialArray* GetMaterial(int counter) const;
-  std::shared_ptr<platform::Mesh> GetMesh(int counter) const;
-  void HandleBallView(platform::GameObject& ballGo, const MaterialArray* mat, const std::shared_ptr<platform::Mesh>& mesh);
+  MeshRef GetMesh(int counter) const;
+  void HandleBallView(platform::GameObject& ballGo, const MaterialArray* mat, MeshRef mesh);
   // Re-dresses every ball still alive, ball i with look i.
   void SetBallsMaterial();
 

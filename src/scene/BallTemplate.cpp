@@ -1,0 +1,61 @@
+#include "scene/BallTemplate.h"
+
+#include <memory>
+
+#include "drawing/BallComponent.h"
+#include "drawing/BallHealthComponent.h"
+#include "drawing/BallViewComponent.h"
+#include "drawing/StructureOfBall.h"
+#include "platform/GameObject.h"
+#include "platform/Prefab.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFilter.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
+
+namespace vendaloo {
+
+namespace {
+
+constexpr float kBallMass = 1.0f;
+constexpr int kBallDamage = 10;
+
+}  // namespace
+
+void SetUpBallLayers() {
+  platform::LayerMask::SetLayerName(kPlayerBallLayer, kPlayerBallLayerName);
+  platform::LayerMask::SetLayerName(kEnemyBallLayer, kEnemyBallLayerName);
+  platform::Physics::IgnoreLayerCollision(kPlayerBallLayer, kPlayerBallLayer);
+  platform::Physics::IgnoreLayerCollision(kEnemyBallLayer, kEnemyBallLayer);
+}
+
+const platform::Prefab& RegisterBallTemplate() {
+  // Worn until the player's ball skin dresses the ball.
+  static const auto material =
+      std::make_shared<platform::Material>(platform::Shaders::kStandard, platform::Color::FromBytes(255, 196, 64));
+  return platform::PrefabRegistry::Register(kBallTemplateName, [](platform::GameObject& root) {
+    root.transform().SetLocalScale(glm::vec3(kBallSize));
+    root.SetLayer(kPlayerBallLayer);
+
+    auto& body = root.AddComponent<platform::Rigidbody>();
+    body.SetMass(kBallMass);
+    body.SetUseGravity(false);
+    root.AddComponent<platform::SphereCollider>().SetRadius(0.5f);
+
+    root.AddComponent<platform::MeshFilter>().sharedMesh = platform::PrimitiveMesh(platform::PrimitiveType::Sphere);
+    root.AddComponent<platform::MeshRenderer>().SetSharedMaterial(material);
+
+    root.AddComponent<BallHealthComponent>();
+    auto& ball = root.AddComponent<BallComponent>();
+    ball.SetBallDamage(kBallDamage);
+    ball.ballLayer = platform::LayerTable::Bit(kPlayerBallLayer) | platform::LayerTable::Bit(kEnemyBallLayer);
+    root.AddComponent<StructureOfBall>();
+    root.AddComponent<BallViewComponent>();
+  });
+}
+
+}  // namespace vendaloo
