@@ -7,6 +7,7 @@
 #include "drawing/BluePrint.h"
 #include "drawing/BluePrintData.h"
 #include "drawing/BluePrintsConfig.h"
+#include "drawing/JoiningPasses.h"
 #include "drawing/PlaneComponent.h"
 #include "drawing/SpawningObjectComponent.h"
 #include "framework/Bootstrap.h"
@@ -16,9 +17,6 @@
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/animation/Animator.h"
-#include "platform/physics/Collider.h"
-#include "platform/physics/FixedJoint.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Renderer.h"
 
@@ -122,40 +120,12 @@ void CreateObjectsOnPlaneSystem::ActivateOnGameStart(tovarn::EGamestate state) {
 }
 
 void CreateObjectsOnPlaneSystem::SetSpawningObjectsConnection(PlaneComponent& planeComponent) {
-  for (const auto& partRef : planeComponent.spawningObjectComponents) {
-    if (!partRef) continue;
-    SpawningObjectComponent& part = *partRef;
-    for (platform::Collider* collider : platform::Physics::OverlapBox(part.ZoneCentre(), part.ZoneToConnect)) {
-      auto* element = collider->gameObject().GetComponent<PlaneElementComponent>();
-      if (!element || element->Rb() == part.Rb()) continue;
-      // One pair per neighbour: a pair that the records do not hold would outlive ClearContacts.
-      if (part.contactingElementsDictionary.contains(platform::Ref<PlaneElementComponent>(element))) continue;
-      AddFixedJoint(part, *element);
-    }
-  }
+  JoinSpawningObjects(planeComponent);
 }
 
 void CreateObjectsOnPlaneSystem::AddFixedJoint(PlaneElementComponent& elementToJoint,
                                                PlaneElementComponent& elementToConnect) {
-  auto makeJoint = [](PlaneElementComponent& owner, PlaneElementComponent& other) {
-    auto& joint = owner.gameObject().AddComponent<platform::FixedJoint>();
-    joint.SetConnectedBody(other.Rb());
-    joint.SetBreakForce(platform::FixedJoint::kUnbreakable);
-    joint.SetBreakTorque(platform::FixedJoint::kUnbreakable);
-    return platform::Ref<platform::FixedJoint>(joint);
-  };
-  const auto jointOnFirst = makeJoint(elementToJoint, elementToConnect);
-  const auto jointOnSecond = makeJoint(elementToConnect, elementToJoint);
-  const platform::Ref<PlaneElementComponent> first(elementToJoint);
-  const platform::Ref<PlaneElementComponent> second(elementToConnect);
-  if (!elementToConnect.contactingElementsDictionary.contains(first)) {
-    elementToConnect.contactingElementsDictionary[first] = jointOnFirst;
-    elementToConnect.contactingElementsList.push_back(first);
-  }
-  if (!elementToJoint.contactingElementsDictionary.contains(second)) {
-    elementToJoint.contactingElementsDictionary[second] = jointOnSecond;
-    elementToJoint.contactingElementsList.push_back(second);
-  }
+  JoinElements(elementToJoint, elementToConnect);
 }
 
 }  // namespace vendaloo
