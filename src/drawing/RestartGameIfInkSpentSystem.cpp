@@ -1,0 +1,81 @@
+#include "drawing/RestartGameIfInkSpentSystem.h"
+
+#include <algorithm>
+
+#include "details/CheckConnectionUIComponent.h"
+#include "details/ItemComponent.h"
+#include "drawing/BallComponent.h"
+#include "drawing/DrawingUIScreen.h"
+#include "drawing/PlaneComponent.h"
+#include "framework/Bootstrap.h"
+#include "framework/EventManager.h"
+#include "framework/GameData.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Time.h"
+#include "platform/animation/Animator.h"
+#include "platform/ui/Slider.h"
+
+namespace vendaloo {
+
+void RestartGameIfInkSpentSystem::OnInit() {
+  tovarn::EventManager* events = tovarn::EventManager::Instance();
+  events->OnStartSpawningBalls.Add([this] { SetSpawningProcess(); });
+  events->OnStopSpawningBalls.Add([this] { SetStopSpawningProcess(); });
+  events->OnAllDetailsConnected.Add([this] { SetAllAsConncted(); });
+  restartHandler_ = events->OnInkOver.Add([this] { RestartIfAnyNotConnected(); });
+  armed_ = true;
+}
+
+void RestartGameIfInkSpentSystem::SetAllAsConncted() {
+  armed_ = false;
+  tovarn::EventManager::Instance()->OnInkOver.Remove(restartHandler_);
+}
+
+bool RestartGameIfInkSpentSystem::AllZonesConnected() const {
+  const auto& flags = game->objectsConnections;
+  return std::all_of(flags.begin(), flags.end(), [](bool connected) { return connected; });
+}
+
+void RestartGameIfInkSpentSystem::RestartIfAnyNotConnected() { StartRoutine(GraduallyDestoryAndRestart()); }
+
+platform::Routine RestartGameIfInkSpentSystem::GraduallyDestoryAndRestart() {
+  // The ink can run out on the very stroke that reaches the last zone, and the points of the
+  // same physics step are still tested after the ink-over event: the zones are judged once
+  // that step is over, whatever order the ink listeners ran in.
+  co_await platform::NextFrame();
+  if (!armed_ || AllZonesConnected()) co_return;
+  for (const auto& marker : game->CheckConnectionUIs)
+    if (marker && marker->animator && !marker->animator->GetBool("IsConnected")) marker->animator->Play("BlinkBounce");
+
+  co_await platform::WaitSeconds(0.3f);
+  platform::Animator* bar = screen->inkLeftBarAniamtor.Get();
+  bar->gameObject().SetActive(true);
+  if (bar->transform().childCount() > 0) bar->transform().GetChild(0)->gameObject().SetActive(true);
+  bar->SetBool("IfShake", true);
+
+  co_await platform::WaitWhile([this] { return isSpawning; });
+
+  PlaneComponent& plane = *game->playerPlane;
+  // Taken apart in this order; the first detail stays in place.
+  std::vector<platform::Ref<platform::GameObject>> parts;
+  for (size_t i = 1; i < plane.itemsComponents.size(); ++i)
+    if (plane.itemsComponents[i]) parts.push_back(plane.itemsComponents[i]->gameObject());
+  for (const auto& ball : plane.ballsComponents)
+    if (ball) parts.push_back(ball->gameObject());
+  const double total = static_cast<double>(plane.itemsComponents.size() + plane.ballsComponents.size());
+
+  const double start = platform::Time::time;
+  int destroyed = 0;
+  for (const auto& part : parts) {
+    if (!part) continue;  // gone with a part destroyed before it
+    platform::Destroy(part.Get());
+    ++destroyed;
+    // Spread evenly over the whole time: as many parts go in one frame as are due.
+    while ((platform::Time::time - start) / destroyed < destoryBeforerestartTime / total) co_await platform::NextFrame();
+    screen->inkLeftSlider->SetValue(static_cast<float>(destroyed / total));
+  }
+  tovarn::Bootstrap::GameRestart(0);
+}
+
+}  // namespace vendaloo

@@ -1,0 +1,34 @@
+#pragma once
+// RestartGameIfInkSpentSystem: when the ink runs out before the strokes have reached every
+// connection zone, the missing zones blink, the drawing is taken apart piece by piece over
+// destoryBeforerestartTime seconds and the level starts again. Once every zone is connected,
+// running out of ink restarts nothing.
+#include "framework/Event.h"
+#include "framework/GameSystemWithScreen.h"
+#include "platform/Routine.h"
+
+namespace vendaloo {
+
+class DrawingUIScreen;
+
+class RestartGameIfInkSpentSystem : public tovarn::GameSystemWithScreen<DrawingUIScreen>, public tovarn::IIniting {
+ public:
+  float destoryBeforerestartTime = 1.5f;
+  // True while the balls of a stroke are being placed.
+  bool isSpawning = false;
+
+  void OnInit() override;
+  void SetSpawningProcess() { isSpawning = true; }
+  void SetStopSpawningProcess() { isSpawning = false; }
+  void SetAllAsConncted();
+  void RestartIfAnyNotConnected();
+  platform::Routine GraduallyDestoryAndRestart();
+
+ private:
+  bool AllZonesConnected() const;
+
+  bool armed_ = false;
+  tovarn::EventHandlerId restartHandler_ = 0;
+};
+
+}  // namespace vendaloo

@@ -1,0 +1,31 @@
+#include "drawing/ShowUsedBallsSystem.h"
+
+#include "drawing/DrawingUIScreen.h"
+#include "framework/EventManager.h"
+#include "framework/GameConfig.h"
+#include "framework/GameData.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Slider.h"
+
+namespace vendaloo {
+
+void ShowUsedBallsSystem::OnInit() {
+  // A cheat may already have set an unlimited budget; that one stands.
+  if (game->availableBallsCount == 0) game->availableBallsCount = config->Properties().InkBallsCount();
+  screen->BallCountSlider()->SetValue(1);
+  tovarn::EventManager* events = tovarn::EventManager::Instance();
+  updateSliderHandler_ = events->OnSpawnInk.Add([this] { UpdateSlider(); });
+  events->OnInkOver.Add([this] { StopSettingSliderValue(); });
+}
+
+void ShowUsedBallsSystem::UpdateSlider() {
+  platform::Slider* slider = screen->BallCountSlider();
+  slider->SetValue(1.0f - static_cast<float>(game->inkWillPaint) / static_cast<float>(game->availableBallsCount));
+  if (game->inkWillPaint < game->availableBallsCount) return;
+  tovarn::EventManager::Instance()->InkOver();
+  slider->gameObject().SetActive(false);
+}
+
+void ShowUsedBallsSystem::StopSettingSliderValue() { tovarn::EventManager::Instance()->OnSpawnInk.Remove(updateSliderHandler_); }
+
+}  // namespace vendaloo

@@ -1,0 +1,22 @@
+#pragma once
+// ShowUsedBallsSystem: the ink-left bar of the drawing screen. It also sets the level's ink
+// budget, so that the bar and every ink event of the first stroke already see it. The bar
+// falls with every ink event and declares the ink over, once, when the strokes reach the budget.
+#include "framework/Event.h"
+#include "framework/GameSystemWithScreen.h"
+
+namespace vendaloo {
+
+class DrawingUIScreen;
+
+class ShowUsedBallsSystem : public tovarn::GameSystemWithScreen<DrawingUIScreen>, public tovarn::IIniting {
+ public:
+  void OnInit() override;
+  void UpdateSlider();
+  void StopSettingSliderValue();
+
+ private:
+  tovarn::EventHandlerId updateSliderHandler_ = 0;
+};
+
+}  // namespace vendaloo

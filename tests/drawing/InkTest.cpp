@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "details/ItemComponent.h"
+#include "drawing/BallComponent.h"
+#include "drawing/DrawingUIScreen.h"
+#include "drawing/PlaneComponent.h"
+#include "drawing/RestartGameIfInkSpentSystem.h"
+#include "drawing/ShowUsedBallsSystem.h"
+#include "framework/Bootstrap.h"
+#include "framework/EventManager.h"
+#include "framework/GameConfig.h"
+#include "framework/GameData.h"
+#include "framework/UIManager.h"
+#include "platform/Engine.h"
+#include "platform/Prefab.h"
+#include "platform/SceneManager.h"
+#include "platform/animation/Animator.h"
+#include "platform/ui/Slider.h"
+#include "scene/BallTemplate.h"
+
+using namespace platform;
+using namespace vendaloo;
+
+namespace {
+
+constexpr int kBudget = 100;
+
+class InkTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SceneManager::RegisterScene(0, [this](Scene&) { ++reloads; });
+    tovarn::Bootstrap::OnSaveEvent.Add([this] { OnRestart(); });
+    SetUpBallLayers();
+    events = &CreateGameObject("EventManager").AddComponent<tovarn::EventManager>();
+    config.properties.inkBallsCount = kBudget;
+    plane = &CreateGameObject("PlayerPlane").AddComponent<PlaneComponent>();
+    game.playerPlane = plane;
+    game.objectsConnections = {true, false};
+
+    GameObject& screenObject = CreateGameObject("DrawingUIScreen");
+    screen = &screenObject.AddComponent<DrawingUIScreen>();
+    screen->type = tovarn::EGamestate::Drawing;
+    screen->_ballCountSlider = CreateGameObject("BallCountSlider", &screenObject.transform()).AddComponent<Slider>();
+    screen->inkLeftSlider = CreateGameObject("InkLeftSlider", &screenObject.transform()).AddComponent<Slider>();
+    GameObject& bar = CreateGameObject("InkLeftBar", &screenObject.transform());
+    shakeChild = &CreateGameObject("Shake", &bar.transform());
+    shakeChild->SetActive(false);
+    screen->inkLeftBarAniamtor = bar.AddComponent<Animator>();
+    bar.SetActive(false);
+    CreateGameObject("UIManager").AddComponent<tovarn::UIManager>();
+
+    bar_ = &CreateGameObject("ShowUsedBallsSystem").AddComponent<ShowUsedBallsSystem>();
+    restart = &CreateGameObject("RestartGameIfInkSpentSystem").AddComponent<RestartGameIfInkSpentSystem>();
+    engine.Tick(0.02f);  // the systems find their screen
+    const std::vector<Object*> injections = {&game, &config};
+    tovarn::InjectionFields fields(injections);
+    for (tovarn::GameSystem* system : std::vector<tovarn::GameSystem*>{bar_, restart}) system->RegisterInjections(fields);
+    bar_->OnInit();
+    restart->OnInit();
+  }
+  void TearDown() override { tovarn::Bootstrap::ResetStateEvents(); }
+
+  void Draw(int inkWillPaint) {
+    game.inkWillPaint = inkWillPaint;
+    events->OnSpawnInk.Invoke();
+  }
+
+  void AddDrawing(int balls, int details) {
+    const Prefab& ballTemplate = RegisterBallTemplate();
+    for (int i = 0; i < balls; ++i) {
+      GameObject& ball = Instantiate(ballTemplate, &plane->transform(), glm::vec3(0.1f * i, 0, 0));
+      plane->ballsComponents.push_back(ball.GetComponent<BallComponent>());
+    }
+    // Under the fighter's root rather than a ball, so that only the dismantling could take it.
+    for (int i = 0; i < details; ++i) {
+      GameObject& detail = CreateGameObject("Detail" + std::to_string(i), &plane->transform());
+      plane->itemsComponents.push_back(detail.AddComponent<ItemComponent>());
+    }
+  }
+
+  void OnRestart() {
+    ++restarts;
+    sliderAtRestart = screen->inkLeftSlider->value();
+    ballsAtRestart = 0;
+    for (const auto& ball : plane->ballsComponents) ballsAtRestart += ball ? 1 : 0;
+    firstDetailAtRestart = !plane->itemsComponents.empty() && plane->itemsComponents[0];
+  }
+
+  void RunSeconds(float seconds) { engine.Ticks(static_cast<int>(seconds * 50)); }
+
+  Engine engine;
+  tovarn::GameConfig config;
+  tovarn::GameData game;
+  tovarn::EventManager* events = nullptr;
+  PlaneComponent* plane = nullptr;
+  DrawingUIScreen* screen = nullptr;
+  GameObject* shakeChild = nullptr;
+  ShowUsedBallsSystem* bar_ = nullptr;
+  RestartGameIfInkSpentSystem* restart = nullptr;
+  int reloads = 0;
+  int restarts = 0;
+  float sliderAtRestart = -1;
+  int ballsAtRestart = -1;
+  bool firstDetailAtRestart = false;
+};
+
+TEST_F(InkTest, BudgetIsSetWithTheLevelSoTheFirstStrokeSeesIt) {
+  EXPECT_EQ(game.availableBallsCount, kBudget);
+  EXPECT_EQ(screen->BallCountSlider()->value(), 1);
+  int inkOver = 0;
+  events->OnInkOver.Add([&] { ++inkOver; });
+  Draw(0);
+  EXPECT_EQ(inkOver, 0);
+  EXPECT_TRUE(screen->BallCountSlider()->gameObject().activeSelf());
+}
+
+TEST_F(InkTest, BarFallsWithTheInkAndDeclaresItOverOnce) {
+  int inkOver = 0;
+  events->OnInkOver.Add([&] { ++inkOver; });
+  Draw(25);
+  EXPECT_FLOAT_EQ(screen->BallCountSlider()->value(), 0.75f);
+  EXPECT_EQ(inkOver, 0);
+  Draw(100);
+  EXPECT_EQ(inkOver, 1);
+  EXPECT_FALSE(screen->BallCountSlider()->gameObject().activeSelf());
+  Draw(120);
+  EXPECT_EQ(inkOver, 1);
+}
+
+TEST_F(InkTest, DismantlingKeepsTheFirstDetailPacesTheRestAndRestarts) {
+  AddDrawing(40, 1);
+  events->StartSpawningBalls();  // the last stroke's balls are still being placed
+  Draw(kBudget);
+  RunSeconds(1);
+  EXPECT_TRUE(shakeChild->activeInHierarchy());
+  EXPECT_TRUE(screen->inkLeftBarAniamtor->GetBool("IfShake"));
+  EXPECT_TRUE(plane->ballsComponents[39]);  // nothing is taken while placing goes on
+
+  events->StopSpawningBalls();
+  RunSeconds(1);
+  EXPECT_EQ(restarts, 0);  // spread over 1.5 s
+  RunSeconds(1);
+  EXPECT_EQ(restarts, 1);
+  EXPECT_EQ(ballsAtRestart, 0);
+  EXPECT_TRUE(firstDetailAtRestart);
+  EXPECT_FLOAT_EQ(sliderAtRestart, 40.0f / 41.0f);
+  engine.Tick(0.02f);
+  EXPECT_EQ(reloads, 1);
+}
+
+TEST_F(InkTest, FullyConnectedFighterNeverRestarts) {
+  AddDrawing(10, 0);
+  events->AllDetailConnected();
+  events->InkOver();
+  RunSeconds(3);
+  EXPECT_EQ(restarts, 0);
+  EXPECT_FALSE(screen->inkLeftBarAniamtor->GetBool("IfShake"));
+  EXPECT_TRUE(plane->ballsComponents[0]);
+}
+
+// The stroke that spends the last ink also reaches the last zone, whether the bar heard that
+// ink event before the connection check or a later point of the same physics step got there.
+TEST_F(InkTest, StrokeThatSpendsTheInkAndReachesTheLastZoneDoesNotRestart) {
+  AddDrawing(10, 0);
+  game.objectsConnections = {true, true};
+  Draw(kBudget);
+  RunSeconds(3);
+  EXPECT_EQ(restarts, 0);
+  EXPECT_TRUE(plane->ballsComponents[0]);
+}
+
+TEST_F(InkTest, ZoneReachedRightAfterTheInkRanOutStillCounts) {
+  AddDrawing(10, 0);
+  Draw(kBudget);
+  game.objectsConnections = {true, true};
+  RunSeconds(3);
+  EXPECT_EQ(restarts, 0);
+}
+
+}  // namespace
