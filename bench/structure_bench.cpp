@@ -1,6 +1,7 @@
-// The joining pass at fight start for drawings of 150 and 300 balls. The pass must grow with
-// the number of balls, not with the number of pairs: the last line prints the ratio of the
-// 300-ball time to the 150-ball time (about 2 when linear, about 4 when quadratic).
+// The ball joining pass at fight start for drawings of 150 and 300 balls: finding the pairs on
+// the grid alone, and the whole pass with its fixed joints on real balls. The pass must grow
+// with the number of balls, not with the number of pairs: the last lines print the ratio of
+// the 300-ball time to the 150-ball time (about 2 when linear, about 4 when quadratic).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -8,15 +9,23 @@
 #include <string>
 #include <vector>
 
+#include "drawing/BallComponent.h"
 #include "drawing/JoiningPairs.h"
+#include "drawing/JoiningPasses.h"
+#include "drawing/PlaneComponent.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Prefab.h"
+#include "scene/BallTemplate.h"
 
 using namespace vendaloo;
 
 namespace {
 
-constexpr float kBallSize = 0.3f;
-constexpr float kSpacing = 0.4f * kBallSize;  // balls of one stroke
-constexpr float kLimit = kSpacing * 1.15f;    // joining distance
+constexpr float kRadiusMult = 0.4f;
+constexpr float kCloseStep = 0.15f;
+constexpr float kSpacing = kRadiusMult * kBallSize;      // balls of one stroke
+constexpr float kLimit = kSpacing * (kCloseStep + 1.0f);  // joining distance
 
 // A zigzag stroke drawn row by row: neighbours along a row and across rows are in reach,
 // so every ball has a handful of partners however large the drawing grows.
@@ -36,6 +45,31 @@ void BM_JoiningPairs(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(FindJoiningPairs(balls));
 }
 BENCHMARK(BM_JoiningPairs)->Arg(150)->Arg(300);
+
+// The pass on a fighter of real balls: pairs, two joints per pair, records, re-parenting.
+void BM_JoinBalls(benchmark::State& state) {
+  platform::Log::SetQuiet(true);
+  platform::Engine engine;
+  vendaloo::SetUpBallLayers();
+  const platform::Prefab& ballTemplate = vendaloo::RegisterBallTemplate();
+  const auto drawing = Drawing(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto& plane = platform::CreateGameObject("PlayerPlane").AddComponent<PlaneComponent>();
+    for (const JoiningCandidate& ball : drawing)
+      plane.ballsComponents.push_back(
+          platform::Instantiate(ballTemplate, nullptr, ball.position).GetComponent<BallComponent>());
+    state.ResumeTiming();
+
+    JoinBalls(plane, kRadiusMult, kCloseStep);
+
+    state.PauseTiming();
+    platform::Destroy(&plane.gameObject());
+    engine.Tick(0.02f);  // frees the fighter and its balls
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_JoinBalls)->Arg(150)->Arg(300);
 
 class RecordingReporter : public benchmark::ConsoleReporter {
  public:
@@ -60,6 +94,7 @@ int main(int argc, char** argv) {
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
   PrintRatio(reporter, "BM_JoiningPairs");
+  PrintRatio(reporter, "BM_JoinBalls");
   benchmark::Shutdown();
   return 0;
 }
