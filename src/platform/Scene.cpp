@@ -49,7 +49,9 @@ GameObject& Scene::CreateGameObject(std::string name, Transform* parent) {
   } else {
     AddRoot(*object.transform_);
   }
-  RefreshActivation(object);
+  // A new object holds only its Transform, which has no hooks: no activation pass is needed.
+  object.activeInHierarchy_ = !parent || parent->gameObject().activeInHierarchy_;
+  object.transform_->enableNotified_ = object.activeInHierarchy_;
   return object;
 }
 
@@ -123,6 +125,7 @@ void Scene::RefreshActivation(GameObject& object) {
       }
     }
   }
+  if (object.transform_->children().empty()) return;
   std::vector<Ref<GameObject>> children;
   for (Transform* child : object.transform_->children()) children.emplace_back(child->gameObject());
   for (auto& child : children)
