@@ -48,7 +48,7 @@ void AdPlaceholder::Refresh() {
   const bool rewarded = kind_ == AdKind::RewardedVideo;
   if (countdown_) {
     if (kind_ == AdKind::ConsentWindow)
-      countdown_->text = "This build collects no personal data.";
+      countdown_->text = "";
     else if (rewarded)
       countdown_->text = secondsLeft_ > 0 ? "Reward in " + seconds + " s" : "Reward earned";
     else

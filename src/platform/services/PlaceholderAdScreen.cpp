@@ -10,45 +10,18 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiKit.h"
 
 namespace platform {
 
 namespace {
 
-const Color kBackdrop = Color::FromBytes(18, 20, 28, 245);
-const Color kPanel = Color::FromBytes(44, 48, 64);
-const Color kLabel = Color::FromBytes(255, 196, 64);
-const Color kButton = Color::FromBytes(214, 72, 72);
+const Color kBackdrop = Color::FromBytes(14, 16, 26, 240);
+const Color kTag = UiPalette::kPrimary;
 
-GameObject& Widget(const std::string& name, Transform& parent, glm::vec2 anchor, glm::vec2 position,
-                   glm::vec2 size) {
-  GameObject& object = CreateGameObject(name, &parent);
-  RectTransform::Of(object).Place(anchor, position, size);
-  return object;
-}
-
-Image& Box(GameObject& object, Color colour, bool takesPointer) {
-  Image& image = object.AddComponent<Image>();
-  image.color = colour;
-  image.raycastTarget = takesPointer;
-  return image;
-}
-
-Text& Label(GameObject& object, const std::string& text, int size, Color colour, FontStyle style) {
-  Text& label = object.AddComponent<Text>();
-  label.text = text;
-  label.fontSize = size;
-  label.color = colour;
-  label.fontStyle = style;
-  label.alignment = TextAnchor::MiddleCenter;
-  label.raycastTarget = false;
-  return label;
-}
-
-Text& LabelIn(Transform& parent, const std::string& text, int size, Color colour, FontStyle style) {
-  GameObject& object = CreateGameObject("Label", &parent);
-  RectTransform::Of(object).StretchToParent();
-  return Label(object, text, size, colour, style);
+// Panels of the kit stop the pointer; stand-ins beside the game must not.
+void LetPointerThrough(GameObject& object) {
+  for (Image* image : object.GetComponentsInChildren<Image>()) image->raycastTarget = false;
 }
 
 }  // namespace
@@ -70,25 +43,26 @@ void PlaceholderAdScreen::Show(AdKind kind, std::function<void(bool)> onEnd) {
 
   GameObject& panel = CreateGameObject(AdKindName(kind), &canvas.transform());
   RectTransform::Of(panel).StretchToParent();
-  Box(panel, kBackdrop, true);  // keeps the game below from taking the pointer
+  Image& backdrop = panel.AddComponent<Image>();  // keeps the game below from taking the pointer
+  backdrop.color = kBackdrop;
   Transform& root = panel.transform();
 
-  Label(Widget("Tag", root, {0.5f, 1}, {0, -200}, {1000, 90}), "AD PLACEHOLDER", 56, kLabel, FontStyle::Bold);
-  Label(Widget("Kind", root, {0.5f, 0.5f}, {0, 420}, {1000, 110}), AdKindName(kind), 80, Color::White(),
-        FontStyle::Bold);
-  GameObject& frame = Widget("Frame", root, {0.5f, 0.5f}, {0, 80}, {840, 460});
-  Box(frame, kPanel, false);
-  LabelIn(frame.transform(), "No real ad is shown in this build", 40, Color(0.8f, 0.82f, 0.9f), FontStyle::Normal);
-  Text& countdown = Label(Widget("Countdown", root, {0.5f, 0.5f}, {0, -260}, {1000, 90}), "", 56, Color::White(),
-                          FontStyle::Normal);
+  UiKit::Label(root, "Tag", "AD PLACEHOLDER", {{0.5f, 1}, {0, -200}, {1000, 90}}, 56, kTag);
+  UiKit::Label(root, "Kind", AdKindName(kind), {{0.5f, 0.5f}, {0, 420}, {1000, 110}}, 80);
+  Image& frame = UiKit::Panel(root, "Frame", {{0.5f, 0.5f}, {0, 80}, {840, 460}});
+  const char* note = kind == AdKind::ConsentWindow ? "This build collects no personal data"
+                                                   : "No real ad is shown in this build";
+  UiKit::Label(*frame.transform().parent(), "Note", note,
+               {{0.5f, 0.5f}, {0, 0}, {800, 100}}, 40, Color(0.8f, 0.83f, 0.92f));
+  Text& countdown = UiKit::Label(root, "Countdown", "", {{0.5f, 0.5f}, {0, -260}, {1000, 90}}, 56);
 
-  GameObject& close = Widget("Close", root, {0.5f, 0.5f}, {0, -480}, {380, 140});
-  Box(close, kButton, true);
-  Text& closeLabel = LabelIn(close.transform(), "Close", 56, Color::White(), FontStyle::Bold);
+  Button& close = UiKit::TextButton(root, "Close", "Close", {{0.5f, 0.5f}, {0, -480}, {400, 150}},
+                                    UiPalette::kDanger);
+  Text& closeLabel = *close.GetComponentInChildren<Text>();
 
   auto& placeholder = panel.AddComponent<AdPlaceholder>();
   placeholder.Begin(kind, std::move(onEnd), countdown, closeLabel);
-  close.AddComponent<Button>().onClick.AddListener([ad = Ref<AdPlaceholder>(placeholder)] {
+  close.onClick.AddListener([ad = Ref<AdPlaceholder>(placeholder)] {
     if (ad) ad->Close();
   });
 }
@@ -100,11 +74,11 @@ void PlaceholderAdScreen::SetBanner(bool visible) {
     return;
   }
   if (banner_) return;
-  // A stand-in must not steal the game's own buttons, so the strip lets the pointer through.
-  GameObject& strip = Widget("Banner", Overlay().transform(), {0.5f, 0}, {0, 60}, {1080, 120});
-  Box(strip, kPanel.WithAlpha(0.92f), false);
-  LabelIn(strip.transform(), "Banner ad placeholder", 40, kLabel, FontStyle::Bold);
-  banner_ = strip;
+  Image& strip = UiKit::Panel(Overlay().transform(), "Banner", {{0.5f, 0}, {0, 8}, {1060, 120}}, UiPalette::kPanel, 24);
+  GameObject& root = strip.transform().parent()->gameObject();  // the panel's node, above its body
+  UiKit::Label(root.transform(), "Label", "Banner ad placeholder", {{0.5f, 0.5f}, {0, 0}, {1000, 100}}, 40, kTag);
+  LetPointerThrough(root);
+  banner_ = root;
 }
 
 void PlaceholderAdScreen::SetCrossPromoSquare(std::optional<UiRect> screenPixels) {
@@ -118,8 +92,9 @@ void PlaceholderAdScreen::SetCrossPromoSquare(std::optional<UiRect> screenPixels
   RectTransform& rect = RectTransform::Of(square);
   rect.SetSize(screenPixels->size() / scale);
   square.transform().SetPosition(glm::vec3(screenPixels->center(), 0));
-  Box(square, kPanel, false);
-  LabelIn(square.transform(), "Cross-promotion", 36, kLabel, FontStyle::Bold);
+  Image& body = UiKit::Panel(square.transform(), "Body", {{0.5f, 0.5f}, {0, 0}, rect.size()}, UiPalette::kPanel, 24);
+  UiKit::Label(*body.transform().parent(), "Label", "Cross-promotion", {{0.5f, 0.5f}, {0, 0}, rect.size()}, 36, kTag);
+  LetPointerThrough(square);
   square_ = square;
 }
 
