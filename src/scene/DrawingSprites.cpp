@@ -43,18 +43,6 @@ const platform::Sprite& MakeSprite(std::shared_ptr<platform::Texture> texture) {
 
 }  // namespace
 
-const platform::Sprite& RingSprite() {
-  static const platform::Sprite& sprite = MakeSprite(Paint(kMarkerPixels, [](glm::vec2 p) {
-    const float radius = kMarkerPixels * 0.5f - 6;
-    const float thickness = 11;
-    // A ring with a small dot in the middle, the spot the stroke should cross.
-    const float ring = std::abs(glm::length(p) - radius) - thickness * 0.5f;
-    const float dot = glm::length(p) - 9;
-    return std::min(ring, dot);
-  }));
-  return sprite;
-}
-
 const platform::Sprite& TickSprite() {
   static const platform::Sprite& sprite = MakeSprite(Paint(kMarkerPixels, [](glm::vec2 p) {
     const float radius = kMarkerPixels * 0.5f - 4;

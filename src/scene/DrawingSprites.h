@@ -1,6 +1,6 @@
 #pragma once
-// Pictures of the drawing stage, drawn in code: the zone marker's ring and its connected
-// tick, and the graph paper behind the fighter.
+// Pictures of the drawing stage, drawn in code: the zone marker's connected tick and the
+// graph paper behind the fighter.
 #include <memory>
 
 #include "platform/render/Sprite.h"
@@ -8,7 +8,6 @@
 
 namespace vendaloo {
 
-const platform::Sprite& RingSprite();
 const platform::Sprite& TickSprite();
 std::shared_ptr<platform::Texture> GraphPaperTexture();
 
