@@ -41,7 +41,8 @@ std::vector<ContactTracker::Contact> ContactTracker::Gather(btDispatcher& dispat
       }
       // Bullet's normal points from body 1 towards body 0.
       const glm::vec3 normal = ToGlm(point.m_normalWorldOnB);
-      contact.points.push_back({ToGlm(point.getPositionWorldOnB()), swapped ? -normal : normal, point.getDistance(),
+      const glm::vec3 middle = ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * btScalar(0.5));
+      contact.points.push_back({middle, swapped ? -normal : normal, point.getDistance(),
                                 contact.a, contact.b});
     }
   }

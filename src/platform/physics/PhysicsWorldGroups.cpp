@@ -318,6 +318,7 @@ void PhysicsWorld::ApplyRequests() {
     btRigidBody& body = *sim.rigid();
     const bool dynamic = sim.kind == SimBody::Kind::Dynamic;
     const bool single = sim.members.size() == 1;
+    std::vector<std::pair<btVector3, btVector3>> velocityImpulses;  // impulse, arm
     for (Rigidbody* member : sim.members) {
       Rigidbody& m = *member;
       if (m.pendingSleep_ && dynamic) {
@@ -344,11 +345,12 @@ void PhysicsWorld::ApplyRequests() {
       bool touched = false;
       if (m.pendingVelocity_) {
         const btVector3 velocity = platform::ToBt(*m.pendingVelocity_);
-        // A welded body changes as a whole, by the momentum this part asks for.
+        // A welded body changes as a whole, by the momentum this part asks for; every part's
+        // request is measured against the motion before any of them, so equal requests agree.
         if (single) {
           body.setLinearVelocity(velocity);
         } else {
-          body.applyImpulse((velocity - body.getVelocityInLocalPoint(arm)) * std::max(m.mass_, kMinimumMass), arm);
+          velocityImpulses.emplace_back((velocity - body.getVelocityInLocalPoint(arm)) * std::max(m.mass_, kMinimumMass), arm);
         }
         m.pendingVelocity_.reset();
         touched = true;
@@ -379,6 +381,7 @@ void PhysicsWorld::ApplyRequests() {
       m.impulsesAt_.clear();
       if (sim.mixedGravity && m.useGravity_) body.applyForce(platform::ToBt(gravity_ * m.mass_), arm);
     }
+    for (const auto& [impulse, arm] : velocityImpulses) body.applyImpulse(impulse, arm);
   }
 }
 

@@ -1,0 +1,155 @@
+// One physics step of the fight: two fighters of 150 or 300 balls (ball size 0.5, 0.4 ball sizes
+// apart along a looping stroke, every pair within 0.46 ball sizes joined by two fixed joints),
+// under gravity, on the ground, pushed into each other. Each fighter's balls sit on their own
+// layer, which ignores itself, as the game's ball layers do.
+//
+// Three ways of solving the joints are compared:
+//   welded       unbreakable joints weld their bodies into one Bullet body (the engine's default)
+//   constrained  every joint is a Bullet fixed constraint
+//   touching     as constrained, with the balls of one fighter also colliding with each other
+// Counters: "median_ms" (median cost of one step), "budget_ratio" (that median over the 20 ms
+// frame), "stretch_pct" (largest change of a jointed pair's distance, in percent of the ball size)
+// and "bodies" (simulated Bullet bodies).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/FixedJoint.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+
+using namespace platform;
+
+namespace {
+
+constexpr float kBallSize = 0.5f;
+constexpr float kSpacing = 0.4f * kBallSize;
+constexpr float kJoinDistance = 0.46f * kBallSize;
+constexpr float kStep = 0.02f;
+constexpr int kSettleSteps = 100;  // the fighters land and meet
+constexpr int kMeasuredSteps = 200;
+
+enum Mode { kWelded, kConstrained, kTouching };
+
+struct Fighter {
+  std::vector<Rigidbody*> balls;
+  std::vector<std::pair<int, int>> pairs;
+  std::vector<float> restDistances;
+};
+
+// A coil drawn from left to right: its loops overlap, so strokes cross and join there too.
+std::vector<glm::vec3> Stroke(int balls, float startX, float direction) {
+  std::vector<glm::vec3> points;
+  const float radius = 0.8f;
+  const float advance = 0.066f;  // per radian
+  glm::vec3 last(startX + direction * radius, 1.6f, 0);
+  points.push_back(last);
+  for (float t = 0; static_cast<int>(points.size()) < balls; t += 0.001f) {
+    const glm::vec3 at(startX + direction * (advance * t + radius * std::cos(t)), 1.6f + radius * std::sin(t), 0);
+    if (glm::distance(at, last) < kSpacing) continue;
+    points.push_back(at);
+    last = at;
+  }
+  return points;
+}
+
+Fighter MakeFighter(int balls, int layer, float startX, float direction) {
+  Fighter fighter;
+  GameObject& root = CreateGameObject("fighter");
+  for (const glm::vec3& at : Stroke(balls, startX, direction)) {
+    GameObject& ball = CreateGameObject("ball", &root.transform());
+    ball.SetLayer(layer);
+    ball.transform().SetPosition(at);
+    ball.transform().SetLocalScale(glm::vec3(kBallSize));
+    ball.AddComponent<SphereCollider>();
+    fighter.balls.push_back(&ball.AddComponent<Rigidbody>());
+  }
+  // The game's joining pass: every pair within reach, one joint on each side.
+  for (size_t i = 0; i < fighter.balls.size(); ++i) {
+    for (size_t j = i + 1; j < fighter.balls.size(); ++j) {
+      Rigidbody& a = *fighter.balls[i];
+      Rigidbody& b = *fighter.balls[j];
+      const float distance = glm::distance(a.transform().position(), b.transform().position());
+      if (distance > kJoinDistance) continue;
+      a.gameObject().AddComponent<FixedJoint>().SetConnectedBody(&b);
+      b.gameObject().AddComponent<FixedJoint>().SetConnectedBody(&a);
+      fighter.pairs.emplace_back(static_cast<int>(i), static_cast<int>(j));
+      fighter.restDistances.push_back(distance);
+    }
+  }
+  return fighter;
+}
+
+void Push(const Fighter& fighter, float direction) {
+  for (Rigidbody* ball : fighter.balls) ball->AddForce({direction * 4.0f, 0, 0}, ForceMode::Acceleration);
+}
+
+float Stretch(const Fighter& fighter) {
+  float largest = 0;
+  for (size_t k = 0; k < fighter.pairs.size(); ++k) {
+    const auto [i, j] = fighter.pairs[k];
+    const float distance =
+        glm::distance(fighter.balls[i]->transform().position(), fighter.balls[j]->transform().position());
+    largest = std::max(largest, std::abs(distance - fighter.restDistances[k]));
+  }
+  return largest;
+}
+
+void BM_FightStep(benchmark::State& state) {
+  const int balls = static_cast<int>(state.range(0));
+  const Mode mode = static_cast<Mode>(state.range(1));
+  Engine engine;
+  PhysicsWorld& world = engine.Module<PhysicsWorld>();
+  world.SetWeldsJoints(mode == kWelded);
+  if (mode != kTouching) {
+    Physics::IgnoreLayerCollision(8, 8);
+    Physics::IgnoreLayerCollision(9, 9);
+  }
+  GameObject& ground = CreateGameObject("ground");
+  ground.transform().SetPosition({0, -0.5f, 0});
+  ground.AddComponent<BoxCollider>().SetSize({200, 1, 20});
+  const Fighter left = MakeFighter(balls, 8, -7.5f, 1);
+  const Fighter right = MakeFighter(balls, 9, 7.5f, -1);
+  auto step = [&] {
+    Push(left, 1);
+    Push(right, -1);
+    engine.Tick(kStep);
+  };
+  for (int i = 0; i < kSettleSteps; ++i) step();
+
+  std::vector<double> costs;
+  float stretch = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    step();
+    costs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    stretch = std::max({stretch, Stretch(left), Stretch(right)});
+  }
+  std::nth_element(costs.begin(), costs.begin() + static_cast<long>(costs.size() / 2), costs.end());
+  const double median = costs[costs.size() / 2];
+  state.counters["median_ms"] = median;
+  state.counters["budget_ratio"] = median / 20.0;
+  state.counters["stretch_pct"] = 100.0 * stretch / kBallSize;
+  state.counters["bodies"] = world.simulatedBodyCount();
+  state.counters["joints"] = static_cast<double>(2 * (left.pairs.size() + right.pairs.size()));
+  static const char* names[] = {"welded", "constrained", "touching"};
+  std::printf("2 x %d balls, %-11s: median step %.3f ms = %.3f of the 20 ms frame, stretch %.1f%% of a ball\n", balls,
+              names[mode], median, median / 20.0, 100.0 * stretch / kBallSize);
+}
+BENCHMARK(BM_FightStep)
+    ->ArgsProduct({{150, 300}, {kWelded, kConstrained, kTouching}})
+    ->Iterations(kMeasuredSteps)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include "PhysicsScene.h"
+#include "platform/physics/FixedJoint.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/PhysicsWorld.h"
+
+using namespace physics_test;
+
+namespace {
+
+// Every scenario runs with unbreakable joints welded and with every joint a Bullet constraint.
+class JointTest : public ::testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    engine.Module<PhysicsWorld>().SetWeldsJoints(GetParam());
+    Physics::SetGravity({0, 0, 0});
+  }
+
+  // The game joins a pair of elements with two joints, one on each side.
+  static void JoinPair(GameObject& a, GameObject& b) {
+    a.AddComponent<FixedJoint>().SetConnectedBody(&BodyOf(b));
+    b.AddComponent<FixedJoint>().SetConnectedBody(&BodyOf(a));
+  }
+
+  Engine engine;
+};
+
+INSTANTIATE_TEST_SUITE_P(WeldedAndConstrained, JointTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Welded" : "Constrained"; });
+
+float Distance(GameObject& a, GameObject& b) { return glm::distance(a.transform().position(), b.transform().position()); }
+
+TEST_P(JointTest, JoinedBodiesMoveAsOneAndSeparateOnceTheJointIsDestroyed) {
+  GameObject& a = MakeBall({0, 0, 0}, 0.5f, "a");
+  GameObject& b = MakeBall({0.6f, 0, 0}, 0.5f, "b");
+  JoinPair(a, b);
+  for (int step = 0; step < 25; ++step) {
+    BodyOf(a).AddForce({-10, 0, 0});  // only a is pulled, along the line through both
+    engine.Tick(0.02f);
+  }
+  EXPECT_LT(b.transform().position().x, 0.0f);
+  EXPECT_NEAR(Distance(a, b), 0.6f, 2e-3f);
+  EXPECT_NEAR(BodyOf(a).velocity().x, BodyOf(b).velocity().x, 0.02f);
+  EXPECT_EQ(a.GetComponents<FixedJoint>().size(), 1u);
+
+  for (FixedJoint* joint : a.GetComponents<FixedJoint>()) Destroy(joint);
+  for (FixedJoint* joint : b.GetComponents<FixedJoint>()) Destroy(joint);
+  EXPECT_TRUE(a.GetComponents<FixedJoint>().empty());
+  BodyOf(b).SetVelocity({0, 0, 0});
+  const float xOfB = b.transform().position().x;
+  for (int step = 0; step < 25; ++step) {
+    BodyOf(a).AddForce({-10, 0, 0});
+    engine.Tick(0.02f);
+  }
+  EXPECT_NEAR(b.transform().position().x, xOfB, 1e-4f);  // b no longer follows
+  EXPECT_GT(Distance(a, b), 1.5f);
+}
+
+TEST_P(JointTest, JointedPairDoesNotCollideButAnUnjointedOnePushesApart) {
+  GameObject& a = MakeBall({0, 0, 0}, 0.5f, "a");
+  GameObject& b = MakeBall({0.2f, 0, 0}, 0.5f, "b");  // overlapping by 0.3
+  JoinPair(a, b);
+  GameObject& c = MakeBall({5, 0, 0}, 0.5f, "c");
+  GameObject& d = MakeBall({5.2f, 0, 0}, 0.5f, "d");
+  engine.Ticks(20);
+  EXPECT_NEAR(Distance(a, b), 0.2f, 1e-4f);
+  EXPECT_NEAR(glm::length(BodyOf(a).velocity()), 0.0f, 1e-4f);
+  EXPECT_GT(Distance(c, d), 0.45f);
+}
+
+TEST_P(JointTest, KinematicBodyCarriesWhatIsJoinedToIt) {
+  GameObject& pilot = MakeBall({0, 0, 0}, 0.5f, "pilot");
+  BodyOf(pilot).SetIsKinematic(true);
+  GameObject& a = MakeBall({0.3f, 0, 0}, 0.5f, "a");
+  GameObject& b = MakeBall({0.6f, 0, 0}, 0.5f, "b");
+  JoinPair(pilot, a);
+  JoinPair(a, b);
+  for (int step = 0; step < 50; ++step) {
+    pilot.transform().Translate({0, 0.02f, 0});
+    engine.Tick(0.02f);
+  }
+  EXPECT_NEAR(b.transform().position().y, 1.0f, 0.02f);
+  EXPECT_NEAR(b.transform().position().x, 0.6f, 0.01f);
+  // Released, the whole structure keeps moving up with the pilot's last velocity.
+  BodyOf(pilot).SetIsKinematic(false);
+  engine.Ticks(10);
+  EXPECT_NEAR(BodyOf(b).velocity().y, 1.0f, 0.05f);
+  EXPECT_NEAR(Distance(pilot, b), 0.6f, 2e-3f);
+}
+
+TEST_P(JointTest, DestroyingTheJointsObjectReleasesTheOtherBodyAtOnce) {
+  Physics::SetGravity({0, -9.81f, 0});
+  GameObject& anchor = MakeBall({0, 0, 0}, 0.5f, "anchor");
+  BodyOf(anchor).SetIsKinematic(true);
+  GameObject& hanging = MakeBall({0, -0.2f, 0}, 0.5f, "hanging");
+  hanging.AddComponent<FixedJoint>().SetConnectedBody(&BodyOf(anchor));
+  engine.Ticks(20);
+  EXPECT_NEAR(hanging.transform().position().y, -0.2f, 0.01f);
+  Destroy(&anchor);
+  engine.Ticks(20);
+  EXPECT_LT(hanging.transform().position().y, -0.9f);  // 0.4 s of free fall
+}
+
+TEST_P(JointTest, ASplitKeepsTheMotionOfEachPiece) {
+  GameObject& a = MakeBall({0, 0, 0}, 0.5f, "a");
+  GameObject& b = MakeBall({0.6f, 0, 0}, 0.5f, "b");
+  JoinPair(a, b);
+  BodyOf(a).SetVelocity({0, 2, 0});
+  BodyOf(b).SetVelocity({0, 2, 0});
+  engine.Ticks(5);
+  for (FixedJoint* joint : a.GetComponents<FixedJoint>()) Destroy(joint);
+  for (FixedJoint* joint : b.GetComponents<FixedJoint>()) Destroy(joint);
+  BodyOf(b).SetVelocity({0, -2, 0});  // written after the split: only b changes
+  engine.Ticks(5);
+  EXPECT_NEAR(BodyOf(a).velocity().y, 2.0f, 0.02f);
+  EXPECT_NEAR(BodyOf(b).velocity().y, -2.0f, 0.02f);
+}
+
+// Records the force it was told its joint broke under.
+class BreakListener : public Component {
+ public:
+  void OnJointBreak(float force) override { forces.push_back(force); }
+  std::vector<float> forces;
+};
+
+TEST_P(JointTest, ABreakableJointHoldsALightLoadAndBreaksUnderAHeavyOne) {
+  Physics::SetGravity({0, -9.81f, 0});
+  GameObject& light = MakeBall({0, 0, 0}, 0.5f, "light");
+  GameObject& heavy = MakeBall({3, 0, 0}, 0.5f, "heavy");
+  BodyOf(heavy).SetMass(5);
+  for (GameObject* ball : {&light, &heavy}) {
+    ball->AddComponent<FixedJoint>().SetBreakForce(30);  // to the world
+    ball->AddComponent<BreakListener>();
+  }
+  engine.Ticks(30);
+  EXPECT_TRUE(light.GetComponent<BreakListener>()->forces.empty());
+  EXPECT_EQ(light.GetComponents<FixedJoint>().size(), 1u);
+  EXPECT_NEAR(light.transform().position().y, 0.0f, 0.01f);
+  ASSERT_EQ(heavy.GetComponent<BreakListener>()->forces.size(), 1u);
+  EXPECT_GT(heavy.GetComponent<BreakListener>()->forces.front(), 30.0f);
+  EXPECT_TRUE(heavy.GetComponents<FixedJoint>().empty());
+  EXPECT_LT(heavy.transform().position().y, -0.5f);
+}
+
+}  // namespace
