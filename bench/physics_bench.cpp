@@ -7,6 +7,8 @@
 //   welded       unbreakable joints weld their bodies into one Bullet body (the engine's default)
 //   constrained  every joint is a Bullet fixed constraint
 //   touching     as constrained, with the balls of one fighter also colliding with each other
+//   bursting     welded, and every step one ball of each fighter bursts (its joints are destroyed
+//                and it leaves), so the welded bodies are split and rebuilt every step
 // Counters: "median_ms" (median cost of one step), "budget_ratio" (that median over the 20 ms
 // frame), "stretch_pct" (largest change of a jointed pair's distance, in percent of the ball size)
 // and "bodies" (simulated Bullet bodies).
@@ -38,7 +40,7 @@ constexpr float kStep = 0.02f;
 constexpr int kSettleSteps = 100;  // the fighters land and meet
 constexpr int kMeasuredSteps = 200;
 
-enum Mode { kWelded, kConstrained, kTouching };
+enum Mode { kWelded, kConstrained, kTouching, kBursting };
 
 struct Fighter {
   std::vector<Rigidbody*> balls;
@@ -90,13 +92,29 @@ Fighter MakeFighter(int balls, int layer, float startX, float direction) {
 }
 
 void Push(const Fighter& fighter, float direction) {
-  for (Rigidbody* ball : fighter.balls) ball->AddForce({direction * 4.0f, 0, 0}, ForceMode::Acceleration);
+  for (Rigidbody* ball : fighter.balls)
+    if (ball) ball->AddForce({direction * 4.0f, 0, 0}, ForceMode::Acceleration);
+}
+
+// As the game removes a dead ball: both joints of every pair go, then the ball itself.
+void Burst(Fighter& fighter, int index) {
+  Rigidbody*& ball = fighter.balls[static_cast<size_t>(index)];
+  if (!ball) return;
+  for (FixedJoint* joint : ball->gameObject().GetComponents<FixedJoint>()) {
+    if (Rigidbody* other = joint->connectedBody())
+      for (FixedJoint* back : other->gameObject().GetComponents<FixedJoint>())
+        if (back->connectedBody() == ball) Destroy(back);
+    Destroy(joint);
+  }
+  Destroy(&ball->gameObject());
+  ball = nullptr;
 }
 
 float Stretch(const Fighter& fighter) {
   float largest = 0;
   for (size_t k = 0; k < fighter.pairs.size(); ++k) {
     const auto [i, j] = fighter.pairs[k];
+    if (!fighter.balls[i] || !fighter.balls[j]) continue;
     const float distance =
         glm::distance(fighter.balls[i]->transform().position(), fighter.balls[j]->transform().position());
     largest = std::max(largest, std::abs(distance - fighter.restDistances[k]));
@@ -109,7 +127,7 @@ void BM_FightStep(benchmark::State& state) {
   const Mode mode = static_cast<Mode>(state.range(1));
   Engine engine;
   PhysicsWorld& world = engine.Module<PhysicsWorld>();
-  world.SetWeldsJoints(mode == kWelded);
+  world.SetWeldsJoints(mode == kWelded || mode == kBursting);
   if (mode != kTouching) {
     Physics::IgnoreLayerCollision(8, 8);
     Physics::IgnoreLayerCollision(9, 9);
@@ -117,8 +135,8 @@ void BM_FightStep(benchmark::State& state) {
   GameObject& ground = CreateGameObject("ground");
   ground.transform().SetPosition({0, -0.5f, 0});
   ground.AddComponent<BoxCollider>().SetSize({200, 1, 20});
-  const Fighter left = MakeFighter(balls, 8, -7.5f, 1);
-  const Fighter right = MakeFighter(balls, 9, 7.5f, -1);
+  Fighter left = MakeFighter(balls, 8, -7.5f, 1);
+  Fighter right = MakeFighter(balls, 9, 7.5f, -1);
   auto step = [&] {
     Push(left, 1);
     Push(right, -1);
@@ -128,7 +146,13 @@ void BM_FightStep(benchmark::State& state) {
 
   std::vector<double> costs;
   float stretch = 0;
+  int bursts = 0;
   for (auto _ : state) {
+    if (mode == kBursting) {
+      const int index = (7 * bursts++) % balls;  // spread over the whole stroke
+      Burst(left, index);
+      Burst(right, index);
+    }
     const auto start = std::chrono::steady_clock::now();
     step();
     costs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
@@ -141,12 +165,12 @@ void BM_FightStep(benchmark::State& state) {
   state.counters["stretch_pct"] = 100.0 * stretch / kBallSize;
   state.counters["bodies"] = world.simulatedBodyCount();
   state.counters["joints"] = static_cast<double>(2 * (left.pairs.size() + right.pairs.size()));
-  static const char* names[] = {"welded", "constrained", "touching"};
+  static const char* names[] = {"welded", "constrained", "touching", "bursting"};
   std::printf("2 x %d balls, %-11s: median step %.3f ms = %.3f of the 20 ms frame, stretch %.1f%% of a ball\n", balls,
               names[mode], median, median / 20.0, 100.0 * stretch / kBallSize);
 }
 BENCHMARK(BM_FightStep)
-    ->ArgsProduct({{150, 300}, {kWelded, kConstrained, kTouching}})
+    ->ArgsProduct({{150, 300}, {kWelded, kConstrained, kTouching, kBursting}})
     ->Iterations(kMeasuredSteps)
     ->Unit(benchmark::kMillisecond);
 
