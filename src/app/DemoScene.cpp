@@ -187,9 +187,9 @@ void BuildPen() {
   trail.emitting = false;
   trail.time = 4;
   trail.minVertexDistance = 0.03f;
-  trail.startWidth = trail.endWidth = 0.12f;
+  trail.startWidth = trail.endWidth = 0.16f;
   trail.startColor = Color::FromBytes(40, 52, 88);
-  trail.endColor = Color::FromBytes(40, 52, 88, 60);
+  trail.endColor = trail.startColor;
 }
 
 }  // namespace
