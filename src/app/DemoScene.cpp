@@ -1,5 +1,7 @@
 #include "app/DemoScene.h"
 
+#include "app/DemoUi.h"
+
 #include <array>
 #include <cmath>
 #include <memory>
@@ -16,6 +18,7 @@
 #include "platform/render/Primitives.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/render/TrailRenderer.h"
+#include "platform/ui/EventSystem.h"
 
 namespace vendaloo {
 
@@ -75,7 +78,10 @@ class Pen : public platform::Component {
     platform::TrailRenderer* trail = GetComponent<platform::TrailRenderer>();
     platform::Camera* camera = platform::Camera::main();
     if (!trail || !camera) return;
-    const bool held = platform::Input::GetMouseButton(0);
+    // A press on a widget belongs to the widget, not to the drawing.
+    const platform::EventSystem* events = platform::EventSystem::current();
+    if (platform::Input::GetMouseButtonDown(0)) ignoring_ = events && events->IsPointerOverGameObject();
+    const bool held = platform::Input::GetMouseButton(0) && !ignoring_;
     if (held) MoveTo(camera->ScreenPointToRay(platform::Input::mousePosition()));
     if (held && !drawing_) trail->Clear();
     trail->emitting = held;
@@ -94,9 +100,10 @@ class Pen : public platform::Component {
   }
 
   bool drawing_ = false;
+  bool ignoring_ = false;
 };
 
-void BuildLightAndSky() {
+platform::Light& BuildLightAndSky() {
   platform::GameObject& sun = platform::CreateGameObject("Sun");
   sun.transform().LookAt(glm::vec3(0.45f, -0.75f, 0.5f));
   platform::Light& light = sun.AddComponent<platform::Light>();
@@ -105,6 +112,7 @@ void BuildLightAndSky() {
   platform::RenderSettings::fogMode = platform::FogMode::ExponentialSquared;
   platform::RenderSettings::fogDensity = 0.035f;
   platform::RenderSettings::fogColor = platform::RenderSettings::skyHorizonColor;
+  return light;
 }
 
 void BuildCamera() {
@@ -118,8 +126,8 @@ void BuildCamera() {
 
 void BuildGround() {
   platform::GameObject& ground = platform::CreatePrimitive(platform::PrimitiveType::Plane, "Ground");
-  ground.transform().SetLocalScale({6, 1, 6});
-  ground.GetComponent<platform::MeshRenderer>()->SetSharedMaterial(Lit(Color::FromBytes(206, 222, 196), 0.05f));
+  ground.transform().SetLocalScale({40, 1, 40});
+  ground.GetComponent<platform::MeshRenderer>()->SetSharedMaterial(Lit(Color::FromBytes(190, 214, 176), 0.05f));
 
   platform::GameObject& ringObject = platform::CreateGameObject("Ring");
   platform::LineRenderer& ring = ringObject.AddComponent<platform::LineRenderer>();
@@ -134,8 +142,9 @@ void BuildGround() {
   ring.SetPositions(points);
 }
 
-void BuildBalls() {
-  Ball(kDemoHeroPosition, 1.5f, Lit(kDemoHeroColor, 0.7f)).name = "Hero";
+platform::GameObject& BuildBalls() {
+  platform::GameObject& hero = Ball(kDemoHeroPosition, 1.5f, Lit(kDemoHeroColor, 0.7f));
+  hero.name = "Hero";
   for (int i = 0; i < 5; ++i) {
     const float x = (i - 2) * 1.25f;
     platform::GameObject& ball = Ball({x, 0.45f, 2.4f}, 0.9f, Lit(kPalette[static_cast<size_t>(i)], 0.6f));
@@ -147,6 +156,7 @@ void BuildBalls() {
   }
   for (int i = 0; i < 3; ++i)
     Ball({-2.4f + i * 2.4f, 1.9f + (i % 2) * 0.5f, 5.5f}, 1.3f, Lit(kPalette[static_cast<size_t>(i + 3)], 0.8f));
+  return hero;
 }
 
 void BuildComet() {
@@ -196,13 +206,14 @@ void BuildPen() {
 
 void RegisterDemoScene() {
   platform::SceneManager::RegisterScene(kDemoSceneIndex, [](platform::Scene&) {
-    BuildLightAndSky();
+    platform::Light& sun = BuildLightAndSky();
     BuildCamera();
     BuildGround();
-    BuildBalls();
+    platform::GameObject& hero = BuildBalls();
     BuildComet();
     BuildSparks();
     BuildPen();
+    BuildDemoUi(hero, sun);
   });
 }
 

@@ -118,15 +118,15 @@ TEST_F(DemoScreenshotTest, LitBallStandsInFrontOfTheSky) {
 TEST_F(DemoScreenshotTest, DraggedPointerLeavesAStroke) {
   // A level drag across the lower screen, in reference pixels with the origin top left.
   const fs::path script = scratch_ / "drag.json";
-  std::ofstream(script) << R"([{"frame": 2, "type": "press", "x": 200, "y": 1560},
-    {"frame": 4, "type": "move", "x": 400, "y": 1560}, {"frame": 6, "type": "move", "x": 600, "y": 1560},
-    {"frame": 8, "type": "move", "x": 880, "y": 1560}, {"frame": 9, "type": "release", "x": 880, "y": 1560}])";
+  std::ofstream(script) << R"([{"frame": 2, "type": "press", "x": 200, "y": 1330},
+    {"frame": 4, "type": "move", "x": 400, "y": 1330}, {"frame": 6, "type": "move", "x": 600, "y": 1330},
+    {"frame": 8, "type": "move", "x": 880, "y": 1330}, {"frame": 9, "type": "release", "x": 880, "y": 1330}])";
   const fs::path png = scratch_ / "stroke.png";
   ASSERT_EQ(Shoot("--frames 12 --input '" + script.string() + "'", png), 0) << Log();
   const Image image(png);
   ASSERT_TRUE(image.loaded()) << Log();
   // Half way along the drag the pale ground turns to the pen's dark blue.
-  const int x = image.width() / 2, y = image.height() - 1560 * image.height() / 1920;
+  const int x = image.width() / 2, y = image.height() - 1330 * image.height() / 1920;
   const Rgb stroke = image.At(x, y);
   EXPECT_LT(stroke.r + stroke.g + stroke.b, 300) << stroke.r << " " << stroke.g << " " << stroke.b;
   EXPECT_GT(stroke.b, stroke.r);

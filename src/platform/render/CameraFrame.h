@@ -65,6 +65,12 @@ struct FogLook {
   float density = 0, start = 0, end = 0;
 };
 
+struct ShadowLook {
+  bool enabled = false;
+  float distance = 0;
+  float strength = 0;
+};
+
 struct CameraFrame {
   const Texture* target = nullptr;  // nullptr: the screen
   int width = 0, height = 0;
@@ -76,6 +82,7 @@ struct CameraFrame {
   FogLook fog;
   SunLight sun;
   float ambientIntensity = 1;
+  ShadowLook shadows;
 
   std::vector<MeshDraw> opaque;
   std::vector<MeshDraw> transparentMeshes;

@@ -68,8 +68,27 @@ uniform vec3 uSkyTop;        // linear
 uniform vec3 uSkyHorizon;
 uniform vec3 uSkyBottom;
 uniform float uAmbient;
+uniform highp sampler2DShadow uShadowMap;
+uniform mat4 uShadowMatrix;      // world to shadow map (0..1 in x, y and depth)
+uniform int uShadowOn;
+uniform float uShadowStrength;
+uniform vec2 uShadowOffsets;     // x: one texel in map units; y: the normal offset in metres
 out vec4 fragColor;
 COMMON
+
+// How much sun reaches this point: four filtered taps around it, fading out at the map's edge.
+float SunVisibility(vec3 world, vec3 normal) {
+  if (uShadowOn == 0) return 1.0;
+  vec3 c = (uShadowMatrix * vec4(world + normal * uShadowOffsets.y, 1.0)).xyz;
+  float edge = min(min(c.x, 1.0 - c.x), min(c.y, 1.0 - c.y));
+  if (edge <= 0.0 || c.z >= 1.0) return 1.0;
+  float t = uShadowOffsets.x * 0.75;
+  float lit = texture(uShadowMap, c + vec3(-t, -t, 0.0)) + texture(uShadowMap, c + vec3(t, -t, 0.0)) +
+              texture(uShadowMap, c + vec3(-t, t, 0.0)) + texture(uShadowMap, c + vec3(t, t, 0.0));
+  float strength = uShadowStrength * clamp(edge * 20.0, 0.0, 1.0);
+  return mix(1.0, lit * 0.25, strength);
+}
+
 void main() {
   vec4 texel = texture(uTexture, vUv);
   vec4 base = vColor * vec4(ToLinear(texel.rgb), texel.a);
@@ -80,14 +99,15 @@ void main() {
   vec3 toLight = -uSunDirection;
   vec3 toEye = normalize(uCameraPosition - vWorld);
   float diffuse = max(dot(n, toLight), 0.0);
+  if (diffuse > 0.0) diffuse *= SunVisibility(vWorld, n);
   // Sky above, bounce from the ground below.
   vec3 ambient = mix(uSkyBottom * 0.6, mix(uSkyHorizon, uSkyTop, 0.5), n.y * 0.5 + 0.5) * uAmbient;
   float shininess = exp2(10.0 * vGloss + 1.0);
   float highlight = pow(max(dot(n, normalize(toLight + toEye)), 0.0), shininess) * vGloss * diffuse;
   float edge = 1.0 - max(dot(n, toEye), 0.0);
   edge *= edge;
-  float rim = edge * edge * 0.3;
-  vec3 color = albedo * (ambient * 0.7 + uSunColor * diffuse) + uSunColor * highlight * 0.6 + uSkyHorizon * rim * uAmbient;
+  float rim = edge * edge * 0.2;
+  vec3 color = albedo * (ambient * 0.55 + uSunColor * diffuse) + uSunColor * highlight * 0.6 + uSkyHorizon * rim * uAmbient;
   color = mix(color, uFogColor, FogAmount(length(vWorld - uCameraPosition)));
   fragColor = vec4(ToGamma(color), base.a);
 #else
@@ -95,6 +115,11 @@ void main() {
   fragColor = vec4(ToGamma(color), base.a);
 #endif
 }
+)";
+
+// The shadow map: depth only.
+inline constexpr const char* kShadowFragment = R"(#version 300 es
+void main() {}
 )";
 
 // Trails, lines, particles and sprites: world-space triangles with their own colours.

@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <string>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "platform/render/GlShaderSources.h"
 
 namespace platform {
 
 namespace {
+
+constexpr int kShadowMapSize = 2048;
 
 // Gamma 2, as the shaders use.
 glm::vec3 Linear(const Color& color) {
@@ -77,6 +81,11 @@ bool GlesRenderBackend::Build(std::string& error) {
   if (!BuildProgram(dynamic_, kDynamicVertex, kDynamicFragment, "", error)) return false;
   if (!BuildProgram(sky_, kSkyVertex, kSkyFragment, "", error)) return false;
   if (!BuildProgram(ui_, kUiVertex, kUiFragment, "", error)) return false;
+  if (!BuildProgram(shadowCaster_, kMeshVertex, kShadowFragment, "", error)) return false;
+  if (!BuildShadowMap()) {
+    error = "cannot make the shadow map";
+    return false;
+  }
 
   // Multisampling is nearly free on a GPU; a software renderer pays for every sample (with Mesa's
   // llvmpipe, clearing and resolving 4x buffers alone took about 20 ms a frame at 540 x 960).
@@ -114,8 +123,33 @@ bool GlesRenderBackend::Build(std::string& error) {
   return true;
 }
 
+bool GlesRenderBackend::BuildShadowMap() {
+  glGenTextures(1, &shadowTexture_);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
+  // Linear filtering of a comparing sampler gives each tap a 2 x 2 blend of tests: soft edges.
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+  glGenFramebuffers(1, &shadowFramebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return complete;
+}
+
 GlesRenderBackend::~GlesRenderBackend() {
   cache_.reset();
+  glDeleteTextures(1, &shadowTexture_);
+  glDeleteFramebuffers(1, &shadowFramebuffer_);
   glDeleteBuffers(1, &instanceBuffer_);
   for (GLuint array : {dynamicArray_, uiArray_, emptyArray_}) glDeleteVertexArrays(1, &array);
   for (GLuint buffer : {dynamicVertices_, dynamicIndices_, uiVertices_, uiIndices_}) glDeleteBuffers(1, &buffer);
@@ -182,6 +216,66 @@ void GlesRenderBackend::SetSceneUniforms(GlProgram& program, const CameraFrame& 
   program.Set("uFogColor", Linear(frame.fog.color));
   program.Set("uFogParams", glm::vec3(frame.fog.density, frame.fog.start, frame.fog.end));
   program.Set("uTexture", 0);
+  if (&program == &lit_) SetShadowUniforms(program, frame);
+}
+
+void GlesRenderBackend::SetShadowUniforms(GlProgram& program, const CameraFrame& frame) {
+  program.Set("uShadowMap", 1);
+  program.Set("uShadowOn", shadowDrawn_ ? 1 : 0);
+  program.Set("uShadowMatrix", shadowMatrix_);
+  program.Set("uShadowStrength", frame.shadows.strength);
+  program.Set("uShadowOffsets", glm::vec2(1.0f / kShadowMapSize, shadowTexel_ * 1.5f));
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glActiveTexture(GL_TEXTURE0);
+}
+
+void GlesRenderBackend::DrawShadowMap(const CameraFrame& frame) {
+  shadowDrawn_ = frame.shadows.enabled && frame.shadows.distance > 0 && !sortedOpaque_.empty() &&
+                 frame.sun.intensity > 0;
+  if (!shadowDrawn_) return;
+  // A square around the part of the view within the shadow distance, seen along the sunlight.
+  const glm::mat4 cameraToWorld = glm::inverse(frame.view);
+  const glm::vec3 forward = glm::normalize(glm::vec3(cameraToWorld[2]));
+  const float radius = frame.shadows.distance * 0.5f;
+  const glm::vec3 center = frame.cameraPosition + forward * radius;
+  const glm::vec3 light = frame.sun.direction;
+  const glm::vec3 up = std::abs(light.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+  const glm::mat4 view = glm::lookAtLH(center - light * radius * 3.0f, center, up);
+  glm::mat4 projection = glm::orthoLH_NO(-radius, radius, -radius, radius, 0.05f, radius * 6.0f);
+  // Whole-texel steps keep shadow edges from crawling while the camera moves.
+  const glm::vec4 origin = projection * view * glm::vec4(0, 0, 0, 1);
+  const glm::vec2 texels = glm::vec2(origin) * (kShadowMapSize * 0.5f);
+  const glm::vec2 snap = (glm::round(texels) - texels) / (kShadowMapSize * 0.5f);
+  projection[3][0] += snap.x;
+  projection[3][1] += snap.y;
+  const glm::mat4 toMap = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+  shadowMatrix_ = toMap * projection * view;
+  shadowTexel_ = 2 * radius / kShadowMapSize;
+
+  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);  // open meshes (planes, quads) cast from either side
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1.5f, 2.0f);
+  shadowCaster_.Use();
+  shadowCaster_.Set("uViewProjection", projection * view);
+  size_t first = 0;
+  while (first < sortedOpaque_.size()) {
+    size_t end = first + 1;
+    while (end < sortedOpaque_.size() && sortedOpaque_[end].mesh == sortedOpaque_[first].mesh) ++end;
+    const GlMesh& mesh = cache_->MeshFor(*sortedOpaque_[first].mesh, instanceBuffer_);
+    glBindVertexArray(mesh.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    PointInstanceAttributes(first);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - first));
+    first = end;
+  }
+  glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void GlesRenderBackend::Clear(const CameraFrame& frame) {
@@ -218,10 +312,6 @@ void GlesRenderBackend::UploadInstances(const std::vector<MeshDraw>& draws, cons
 }
 
 void GlesRenderBackend::DrawCamera(const CameraFrame& frame) {
-  BindTarget(frame);
-  Clear(frame);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
 
   // Opaque draws sorted by program, material and mesh make runs of one instanced call each.
   order_.resize(frame.opaque.size());
@@ -243,6 +333,11 @@ void GlesRenderBackend::DrawCamera(const CameraFrame& frame) {
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   Stream(GL_ARRAY_BUFFER, instances_);
 
+  DrawShadowMap(frame);
+  BindTarget(frame);
+  Clear(frame);
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
   DrawOpaque(frame);
   DrawTransparent(frame);
   ResolveTarget(frame);

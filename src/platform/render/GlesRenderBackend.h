@@ -43,12 +43,19 @@ class GlesRenderBackend : public RenderBackend {
   void UploadInstances(const std::vector<MeshDraw>& draws, const std::vector<size_t>& order);
   void DrawTransparent(const CameraFrame& frame);
   void DrawBatch(const CameraFrame& frame, const DynamicBatch& batch);
+  bool BuildShadowMap();
+  void DrawShadowMap(const CameraFrame& frame);
+  void SetShadowUniforms(GlProgram& program, const CameraFrame& frame);
 
   int samples_ = 0;
   int screenWidth_ = 0, screenHeight_ = 0;
   GlRenderTarget* screenBuffer_ = nullptr;  // this frame's multisampled screen, until the UI
   std::unique_ptr<GlResourceCache> cache_;
-  GlProgram lit_, unlit_, dynamic_, sky_, ui_;
+  GlProgram lit_, unlit_, dynamic_, sky_, ui_, shadowCaster_;
+  GLuint shadowTexture_ = 0, shadowFramebuffer_ = 0;
+  bool shadowDrawn_ = false;     // this camera's opaque meshes are in the shadow map
+  glm::mat4 shadowMatrix_{1.0f};  // world to shadow map coordinates
+  float shadowTexel_ = 0;        // one texel in metres
   GLuint instanceBuffer_ = 0;
   GLuint dynamicArray_ = 0, dynamicVertices_ = 0, dynamicIndices_ = 0;
   GLuint uiArray_ = 0, uiVertices_ = 0, uiIndices_ = 0;

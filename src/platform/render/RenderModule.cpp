@@ -110,6 +110,7 @@ void RenderModule::BuildFrame(const Camera& camera, CameraFrame& frame) const {
   frame.sky = SceneSky();
   frame.fog = SceneFog();
   frame.ambientIntensity = RenderSettings::ambientIntensity;
+  frame.shadows = {RenderSettings::shadows, RenderSettings::shadowDistance, RenderSettings::shadowStrength};
   frame.sun = SunLight();
   if (!lights_.empty()) {
     const Light& light = *lights_.front();

@@ -35,6 +35,11 @@ struct RenderSettings {
   // Scales the light the sky and the ground bounce onto lit surfaces.
   static inline float ambientIntensity = 1;
 
+  // Opaque meshes cast the sun's shadow on lit ones within shadowDistance metres of the camera.
+  static inline bool shadows = true;
+  static inline float shadowDistance = 24;
+  static inline float shadowStrength = 0.8f;  // 1: the sun is fully blocked
+
   static void Reset() {
     skybox.reset();
     skyTopColor = DefaultLook::kSkyTop;
@@ -47,6 +52,9 @@ struct RenderSettings {
     fogStartDistance = 0;
     fogEndDistance = 300;
     ambientIntensity = 1;
+    shadows = true;
+    shadowDistance = 24;
+    shadowStrength = 0.8f;
   }
 };
 
