@@ -1,7 +1,9 @@
 #include "app/GameSetup.h"
 
+#include <iostream>
 #include <memory>
 
+#include "framework/Bootstrap.h"
 #include "platform/Prefs.h"
 #include "platform/input/Input.h"
 #include "platform/services/PlaceholderAdScreen.h"
@@ -21,6 +23,9 @@ void StartGame(platform::Engine& engine, const CommandLine& options) {
   if (options.pointerScript) platform::Input::PlayScript(*options.pointerScript);
 }
 
-void ReportOnExit() {}
+void ReportOnExit() {
+  std::cout << "Current state: " << tovarn::FramerokExtensions::GetName(tovarn::Bootstrap::GetCurrentGamestate())
+            << std::endl;
+}
 
 }  // namespace vendaloo

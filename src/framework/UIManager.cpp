@@ -18,6 +18,7 @@ void UIManager::Awake() {
   stateScreens = std::move(byState);
   uiScreens = std::move(byClass);
   for (auto& [type, screen] : stateScreens) screen->Subscribe();
+  background = backgroundScreen;
 }
 
 void UIManager::OpenScreen(EGamestate type) {
@@ -25,7 +26,17 @@ void UIManager::OpenScreen(EGamestate type) {
     if (screen) screen->Close();
   auto found = stateScreens.find(type);
   if (found == stateScreens.end() || !found->second) return;
-  found->second->Open();
+  UIScreen& screen = *found->second;
+  screen.Open();
+  if (!background) return;
+  background->gameObject().SetActive(screen.UseBackground());
+  ChangeBackground(screen.BackgroundSprite(), screen.BackgroundColor());
+}
+
+void UIManager::ChangeBackground(const platform::Sprite* sprite, platform::Color color) {
+  if (!background) return;
+  background->sprite = sprite;
+  background->color = color;
 }
 
 void UIManager::OpenScreenAdditionaly(EGamestate type) { Registered(type).Open(); }

@@ -9,20 +9,23 @@
 
 #include "framework/EGamestate.h"
 #include "framework/UIScreen.h"
+#include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
+#include "platform/ui/Image.h"
 
 namespace tovarn {
 
 class UIManager : public platform::Component {
  public:
   // Scene data.
-  EGamestate previewScreen = EGamestate::Loading;  // editor preview only
+  platform::Ref<platform::Image> backgroundScreen;  // the shared full-screen background
+  EGamestate previewScreen = EGamestate::Loading;   // editor preview only
 
   // Registers every active screen of the scene; two screens with one key are an error.
   void Awake() override;
 
-  // Closes every screen, then opens the one registered for `type`, if any.
+  // Closes every screen, then opens the one registered for `type`, if any, with its background.
   static void OpenScreen(EGamestate type);
   // Opens one more screen; a key without a screen is an error.
   static void OpenScreenAdditionaly(EGamestate type);
@@ -37,12 +40,16 @@ class UIManager : public platform::Component {
     return static_cast<T&>(*found->second);
   }
 
+  static void ChangeBackground(const platform::Sprite* sprite) { ChangeBackground(sprite, platform::Color::White()); }
+  static void ChangeBackground(const platform::Sprite* sprite, platform::Color color);
+
   // Editor aids.
   void ShowPreview();
   void HidePreview();
 
   static inline std::map<EGamestate, platform::Ref<UIScreen>> stateScreens;
   static inline std::unordered_map<std::type_index, platform::Ref<UIScreen>> uiScreens;
+  static inline platform::Ref<platform::Image> background;
 
  private:
   static UIScreen& Registered(EGamestate type);

@@ -1,12 +1,17 @@
 #include "scene/GameScene.h"
 
 #include "platform/SceneManager.h"
+#include "scene/InstallersBuilder.h"
+#include "scene/ScreensBuilder.h"
+#include "scene/StatesBuilder.h"
 
 namespace vendaloo {
 
 void RegisterGameScene() {
-  platform::SceneManager::RegisterScene(kGameSceneIndex, [](platform::Scene& scene) {
-    scene.CreateGameObject("Game");
+  platform::SceneManager::RegisterScene(kGameSceneIndex, [](platform::Scene&) {
+    BuildScreens();
+    BuildStates();
+    BuildInstallers();
   });
 }
 

@@ -128,3 +128,49 @@ TEST_F(MotionTest, BounceGoesOutAndComesBack) {
 
 }  // namespace
 }  // namespace tovarn
+
+#include "framework/CameraInstaller.h"
+#include "platform/Screen.h"
+#include "platform/render/Camera.h"
+
+namespace tovarn {
+namespace {
+
+class CameraInstallerTest : public testing::FrameworkTest {
+ protected:
+  ~CameraInstallerTest() override {
+    platform::Screen::width = 1080;
+    platform::Screen::height = 1920;
+  }
+  float FittedFieldOfView(int width, int height) {
+    platform::Screen::width = width;
+    platform::Screen::height = height;
+    auto& camera = platform::CreateGameObject("camera").AddComponent<platform::Camera>();
+    camera.fieldOfView = 60;
+    auto& installer = platform::CreateGameObject("installer").AddComponent<CameraInstaller>();
+    installer.scaleFOV = true;
+    installer.cameras = {platform::Ref<platform::Camera>(camera)};
+    installer.targetResolution = {1080, 1920};
+    Frames(1);
+    return camera.fieldOfView;
+  }
+};
+
+TEST_F(CameraInstallerTest, TargetAspectKeepsTheViewAndANarrowerScreenWidensIt) {
+  EXPECT_NEAR(FittedFieldOfView(1080, 1920), 60, 1e-3);
+  const float narrow = FittedFieldOfView(1080, 2340);
+  EXPECT_GT(narrow, 60);
+  // The horizontal view stays that of the target aspect.
+  const float horizontal = 2 * std::atan(std::tan(glm::radians(narrow) / 2) * 1080 / 2340.0f);
+  EXPECT_NEAR(glm::degrees(horizontal), glm::degrees(2 * std::atan(std::tan(glm::radians(30.0f)) * 0.5625f)), 1e-3);
+}
+
+TEST_F(CameraInstallerTest, ResizeWhenDisabledOnlySaysSo) {
+  CameraInstaller installer;
+  platform::LogCapture log;
+  installer.Resize();
+  EXPECT_TRUE(log.Contains("Resize is disabled in Installer's settings"));
+}
+
+}  // namespace
+}  // namespace tovarn

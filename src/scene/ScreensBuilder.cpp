@@ -1,0 +1,140 @@
+#include "scene/ScreensBuilder.h"
+
+#include <string>
+
+#include "framework/CommonCanvasComponent.h"
+#include "framework/DrawingUIScreen.h"
+#include "framework/GameUIScreen.h"
+#include "framework/LoadingUIScreen.h"
+#include "framework/ResultUIScreen.h"
+#include "framework/UIManager.h"
+#include "platform/Engine.h"
+#include "platform/animation/Animator.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/RectTransform.h"
+#include "scene/SceneBuilding.h"
+#include "scene/Sprites.h"
+#include "scene/UiBuilding.h"
+
+namespace vendaloo {
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::TextAnchor;
+
+constexpr int kScreensOrder = 0;
+constexpr int kOverlayOrder = 10;
+constexpr int kKeySlots = 3;
+
+GameObject& CanvasObject(const std::string& name, int sortingOrder) {
+  GameObject& object = platform::CreateGameObject(name);
+  object.AddComponent<platform::Canvas>().sortingOrder = sortingOrder;
+  return object;
+}
+
+// A screen's visual root is its first child, so the child exists before the screen does.
+template <class S>
+S& AddScreen(const std::string& name, platform::Transform& canvas, tovarn::EGamestate type) {
+  GameObject& root = ui::Stretched(name, canvas);
+  ui::Stretched("View", root.transform());
+  auto& screen = root.AddComponent<S>();
+  screen.type = type;
+  return screen;
+}
+
+void BuildRestartButton(tovarn::CommonCanvasComponent& overlay, platform::Transform& canvas) {
+  GameObject& button = ui::Placed("RestartButton", canvas.transform(), {0, 1}, {110, -110}, {150, 150});
+  ui::AddImage(button, ui::kPanelColor, &CircleSprite());
+  ui::AddText(ui::Stretched("Icon", button.transform()), "\u21BB", 88, ui::kTextColor, TextAnchor::MiddleCenter);
+  overlay.restartTrigger = platform::Ref<platform::EventTrigger>(button.AddComponent<platform::EventTrigger>());
+  auto& animator = button.AddComponent<platform::Animator>();
+  animator.OnTrigger("Show", [](platform::Animator& a) {
+    platform::Tween::PunchScale(a.transform(), glm::vec3(0.2f), 0.4f);
+  });
+  overlay.restartAnimator = platform::Ref<platform::Animator>(animator);
+}
+
+void BuildMoneyCounter(tovarn::CommonCanvasComponent& overlay, platform::Transform& canvas) {
+  GameObject& counter = ui::Placed("MoneyCounter", canvas, {1, 1}, {-200, -110}, {330, 110});
+  ui::AddImage(counter, ui::kPanelColor, &RoundedRectSprite()).raycastTarget = false;
+  ui::AddImage(ui::Placed("Coin", counter.transform(), {0, 0.5f}, {58, 0}, {76, 76}), ui::kCoinColor, &CircleSprite())
+      .raycastTarget = false;
+  GameObject& amount = ui::Placed("Amount", counter.transform(), {1, 0.5f}, {-125, 0}, {210, 100});
+  overlay.moneyText = platform::Ref<platform::Text>(ui::AddText(amount, "0", 58, ui::kTextColor, TextAnchor::MiddleRight));
+  auto& animator = counter.AddComponent<platform::Animator>();
+  animator.OnTrigger("Show", [](platform::Animator& a) { platform::Tween::Scale(a.transform(), 1.15f, 0.15f); });
+  animator.OnTrigger("Return", [](platform::Animator& a) { platform::Tween::Scale(a.transform(), 1.0f, 0.15f); });
+  overlay.moneyAnimator = platform::Ref<platform::Animator>(animator);
+}
+
+void BuildKeyCounter(tovarn::CommonCanvasComponent& overlay, platform::Transform& canvas) {
+  GameObject& counter = ui::Placed("KeyCounter", canvas, {0.5f, 1}, {0, -110}, {330, 110});
+  GameObject& slots = ui::Stretched("Slots", counter.transform());
+  ui::AddImage(slots, ui::kPanelColor, &RoundedRectSprite()).raycastTarget = false;
+  for (int i = 0; i < kKeySlots; ++i) {
+    GameObject& slot = ui::Placed("Key" + std::to_string(i), slots.transform(), {0.5f, 0.5f}, {(i - 1) * 100.0f, 0}, {72, 72});
+    auto& image = ui::AddImage(slot, Color(1, 1, 1, 0.3f), &CircleSprite());
+    image.raycastTarget = false;
+    overlay.keysImages.emplace_back(image);
+  }
+  slots.SetActive(false);
+  auto& animator = counter.AddComponent<platform::Animator>();
+  platform::Ref<GameObject> shown(slots);
+  animator.OnBool("Show", [shown](platform::Animator&, bool on) {
+    if (shown) shown->SetActive(on);
+  });
+  overlay.keysAnimator = platform::Ref<platform::Animator>(animator);
+}
+
+tovarn::CommonCanvasComponent& BuildOverlay() {
+  GameObject& canvas = CanvasObject("CommonCanvas", kOverlayOrder);
+  auto& overlay = canvas.AddComponent<tovarn::CommonCanvasComponent>();
+  BuildRestartButton(overlay, canvas.transform());
+  BuildMoneyCounter(overlay, canvas.transform());
+  BuildKeyCounter(overlay, canvas.transform());
+  return overlay;
+}
+
+void BuildLoadingView(tovarn::UIScreen& screen) {
+  GameObject& view = *screen.screen;
+  ui::AddText(ui::Placed("Title", view.transform(), {0.5f, 0.5f}, {0, 120}, {900, 200}), "Vendaloo", 130,
+              ui::kTextColor, TextAnchor::MiddleCenter);
+  ui::AddText(ui::Placed("Hint", view.transform(), {0.5f, 0.5f}, {0, -60}, {900, 100}), "Loading...", 56,
+              Color(1, 1, 1, 0.7f), TextAnchor::MiddleCenter);
+  screen.useBackground = true;
+  screen.backgroundColor = Color::FromBytes(38, 52, 96);
+}
+
+}  // namespace
+
+void BuildScreens() {
+  platform::CreateGameObject("EventSystem").AddComponent<platform::EventSystem>();
+  GameObject& canvas = CanvasObject("ScreensCanvas", kScreensOrder);
+  GameObject& background = ui::Stretched("Background", canvas.transform());
+  auto& backgroundImage = ui::AddImage(background, Color::White());
+  backgroundImage.raycastTarget = false;
+
+  tovarn::CommonCanvasComponent& overlay = BuildOverlay();
+  const platform::Ref<tovarn::CommonCanvasComponent> overlayRef(overlay);
+
+  auto& loading = AddScreen<tovarn::LoadingUIScreen>("LoadingScreen", canvas.transform(), tovarn::EGamestate::Loading);
+  loading.commonCanvasComponent = overlayRef;
+  BuildLoadingView(loading);
+  AddScreen<tovarn::DrawingUIScreen>("DrawingScreen", canvas.transform(), tovarn::EGamestate::Drawing)
+      .commonCanvasComponent = overlayRef;
+  AddScreen<tovarn::GameUIScreen>("GameScreen", canvas.transform(), tovarn::EGamestate::Game).commonCanvasComponent =
+      overlayRef;
+  AddScreen<tovarn::ResultUIScreen>("ResultScreen", canvas.transform(), tovarn::EGamestate::Result)
+      .commonCanvasComponent = overlayRef;
+
+  AddConfigured<tovarn::UIManager>(platform::CreateGameObject("UIManager"), [&](tovarn::UIManager& manager) {
+    manager.backgroundScreen = platform::Ref<platform::Image>(backgroundImage);
+  });
+}
+
+}  // namespace vendaloo

@@ -1,0 +1,10 @@
+#pragma once
+// The interface of the scene: the screens of the states, the shared overlay over them and the
+// screen registry.
+namespace vendaloo {
+
+// Creates the canvases, screens, overlay, event system and UIManager; the UIManager comes
+// last so it finds every screen when it registers them.
+void BuildScreens();
+
+}  // namespace vendaloo

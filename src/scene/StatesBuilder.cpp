@@ -1,0 +1,49 @@
+#include "scene/StatesBuilder.h"
+
+#include <string>
+#include <vector>
+
+#include "framework/ChangeStateSystem.h"
+#include "framework/GameStateSetuper.h"
+#include "framework/UIElementSystem.h"
+#include "platform/Engine.h"
+
+namespace vendaloo {
+
+namespace {
+
+using tovarn::EGamestate;
+
+tovarn::GameStateSetuper& AddState(platform::Transform& parent, EGamestate type, std::vector<EGamestate> allowed,
+                                   bool restarting = false) {
+  platform::GameObject& object = platform::CreateGameObject(tovarn::FramerokExtensions::GetName(type), &parent);
+  auto& setuper = object.AddComponent<tovarn::GameStateSetuper>();
+  setuper.type = type;
+  setuper.allowedTransitions = std::move(allowed);
+  setuper.isRestarting = restarting;
+  return setuper;
+}
+
+template <class S>
+S& AddSystem(tovarn::GameStateSetuper& state, const std::string& name) {
+  return platform::CreateGameObject(name, &state.transform()).AddComponent<S>();
+}
+
+}  // namespace
+
+void BuildStates() {
+  platform::Transform& states = platform::CreateGameObject("States").transform();
+
+  // Loading wires the shared overlay and goes straight on to the drawing.
+  auto& loading = AddState(states, EGamestate::Loading, {EGamestate::Drawing});
+  AddSystem<tovarn::UIElementSystem>(loading, "UIElementSystem");
+  AddSystem<tovarn::ChangeStateSystem>(loading, "OpenDrawingState")._state = EGamestate::Drawing;
+
+  // The drawing and the details stage; the start button leaves for the fight.
+  AddState(states, EGamestate::Drawing, {EGamestate::Game});
+  AddState(states, EGamestate::Game, {EGamestate::Result});
+  // A level ends by reloading the scene, never by another state.
+  AddState(states, EGamestate::Result, {});
+}
+
+}  // namespace vendaloo
