@@ -37,6 +37,8 @@ GameObject& CanvasObject(const std::string& name, int sortingOrder) {
   return object;
 }
 
+// Placed widgets put their pivot, and so the anchoring corner, at the anchored position.
+
 // A screen's visual root is its first child, so the child exists before the screen does.
 template <class S>
 S& AddScreen(const std::string& name, platform::Transform& canvas, tovarn::EGamestate type) {
@@ -48,7 +50,7 @@ S& AddScreen(const std::string& name, platform::Transform& canvas, tovarn::EGame
 }
 
 void BuildRestartButton(tovarn::CommonCanvasComponent& overlay, platform::Transform& canvas) {
-  GameObject& button = ui::Placed("RestartButton", canvas.transform(), {0, 1}, {110, -110}, {150, 150});
+  GameObject& button = ui::Placed("RestartButton", canvas, {0, 1}, {40, -40}, {150, 150});
   ui::AddImage(button, ui::kPanelColor, &CircleSprite());
   ui::AddText(ui::Stretched("Icon", button.transform()), "\u21BB", 88, ui::kTextColor, TextAnchor::MiddleCenter);
   overlay.restartTrigger = platform::Ref<platform::EventTrigger>(button.AddComponent<platform::EventTrigger>());
@@ -60,11 +62,11 @@ void BuildRestartButton(tovarn::CommonCanvasComponent& overlay, platform::Transf
 }
 
 void BuildMoneyCounter(tovarn::CommonCanvasComponent& overlay, platform::Transform& canvas) {
-  GameObject& counter = ui::Placed("MoneyCounter", canvas, {1, 1}, {-200, -110}, {330, 110});
+  GameObject& counter = ui::Placed("MoneyCounter", canvas, {1, 1}, {-40, -60}, {330, 110});
   ui::AddImage(counter, ui::kPanelColor, &RoundedRectSprite()).raycastTarget = false;
-  ui::AddImage(ui::Placed("Coin", counter.transform(), {0, 0.5f}, {58, 0}, {76, 76}), ui::kCoinColor, &CircleSprite())
+  ui::AddImage(ui::Placed("Coin", counter.transform(), {0, 0.5f}, {18, 0}, {76, 76}), ui::kCoinColor, &CircleSprite())
       .raycastTarget = false;
-  GameObject& amount = ui::Placed("Amount", counter.transform(), {1, 0.5f}, {-125, 0}, {210, 100});
+  GameObject& amount = ui::Placed("Amount", counter.transform(), {1, 0.5f}, {-30, 0}, {210, 100});
   overlay.moneyText = platform::Ref<platform::Text>(ui::AddText(amount, "0", 58, ui::kTextColor, TextAnchor::MiddleRight));
   auto& animator = counter.AddComponent<platform::Animator>();
   animator.OnTrigger("Show", [](platform::Animator& a) { platform::Tween::Scale(a.transform(), 1.15f, 0.15f); });
@@ -73,7 +75,7 @@ void BuildMoneyCounter(tovarn::CommonCanvasComponent& overlay, platform::Transfo
 }
 
 void BuildKeyCounter(tovarn::CommonCanvasComponent& overlay, platform::Transform& canvas) {
-  GameObject& counter = ui::Placed("KeyCounter", canvas, {0.5f, 1}, {0, -110}, {330, 110});
+  GameObject& counter = ui::Placed("KeyCounter", canvas, {0.5f, 1}, {0, -60}, {330, 110});
   GameObject& slots = ui::Stretched("Slots", counter.transform());
   ui::AddImage(slots, ui::kPanelColor, &RoundedRectSprite()).raycastTarget = false;
   for (int i = 0; i < kKeySlots; ++i) {

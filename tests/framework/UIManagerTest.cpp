@@ -139,3 +139,36 @@ TEST_F(UIManagerTest, OverlayShowsTheStoredMoneyAtOnceAndAfterEveryChange) {
 
 }  // namespace
 }  // namespace tovarn
+
+#include "framework/LayouRebuilder.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+
+namespace tovarn {
+namespace {
+
+TEST_F(UIManagerTest, LayouRebuilderLaysOutAtStartAndShortlyAfterEnabling) {
+  platform::GameObject& row = platform::CreateGameObject("row");
+  platform::RectTransform::Of(row).SetSize({400, 100});
+  auto& layout = row.AddComponent<platform::HorizontalLayoutGroup>();
+  layout.spacing = 10;
+  platform::GameObject& first = platform::CreateGameObject("a", &row.transform());
+  platform::RectTransform::Of(first).SetSize({100, 100});
+  platform::GameObject& second = platform::CreateGameObject("b", &row.transform());
+  platform::RectTransform::Of(second).SetSize({100, 100});
+  row.AddComponent<LayouRebuilder>();
+  Frames(1);
+  const float placed = platform::RectTransform::Of(second).anchoredPosition().x -
+                       platform::RectTransform::Of(first).anchoredPosition().x;
+  EXPECT_FLOAT_EQ(placed, 110);
+
+  layout.spacing = 30;
+  row.SetActive(false);
+  row.SetActive(true);
+  const float before = platform::RectTransform::Of(second).anchoredPosition().x;
+  Frames(6);  // 0.12 s
+  EXPECT_FLOAT_EQ(platform::RectTransform::Of(second).anchoredPosition().x - before, 20);
+}
+
+}  // namespace
+}  // namespace tovarn
