@@ -15,7 +15,6 @@ class DeferredCalls : public EngineModule {
 
   void Add(std::function<void()> call) { pending_.push_back(std::move(call)); }
   void BeginFrame() override;
-  size_t pendingCount() const { return pending_.size(); }
 
  private:
   std::vector<std::function<void()>> pending_;
