@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "details/CheckConnectionUIComponent.h"
-#include "drawing/DrawingUIScreen.h"
+#include "framework/DrawingUIScreen.h"
 #include "drawing/PlaneComponent.h"
 #include "drawing/SpawningObjectComponent.h"
 #include "framework/EventManager.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/DrawingUIScreen.h"
 #include "framework/GameSystemWithScreen.h"
 #include "platform/Prefab.h"
 #include "platform/Ref.h"
@@ -16,9 +17,8 @@ class Camera;
 namespace vendaloo {
 
 class CheckConnectionUIComponent;
-class DrawingUIScreen;
 
-class CheckObjectsConnectionSystem : public tovarn::GameSystemWithScreen<DrawingUIScreen>,
+class CheckObjectsConnectionSystem : public tovarn::GameSystemWithScreen<tovarn::DrawingUIScreen>,
                                      public tovarn::IIniting,
                                      public tovarn::IUpdating {
  public:

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "drawing/BallsPool.h"
-#include "drawing/DrawingUIScreen.h"
+#include "framework/DrawingUIScreen.h"
 #include "drawing/SpawningObjectComponent.h"
 #include "drawing/PlaneComponent.h"
 #include "drawing/StrokeGeometry.h"

@@ -13,6 +13,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtx/hash.hpp>
 
+#include "framework/DrawingUIScreen.h"
 #include "framework/GameSystemWithScreen.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
@@ -26,9 +27,8 @@ class Transform;
 namespace vendaloo {
 
 class BallsPool;
-class DrawingUIScreen;
 
-class DrawingSystem : public tovarn::GameSystemWithScreen<DrawingUIScreen>,
+class DrawingSystem : public tovarn::GameSystemWithScreen<tovarn::DrawingUIScreen>,
                       public tovarn::IIniting,
                       public tovarn::IFixedUpdating {
  public:

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "drawing/DrawingUIScreen.h"
+#include "framework/DrawingUIScreen.h"
 #include "framework/EventManager.h"
 #include "framework/GameData.h"
 

@@ -1,13 +1,13 @@
 #pragma once
 // FinishDrawingSystem: declares the drawing finished once the strokes have crossed every
 // connection zone, and reports every ink event at or over the budget.
+#include "framework/DrawingUIScreen.h"
 #include "framework/GameSystemWithScreen.h"
 
 namespace vendaloo {
 
-class DrawingUIScreen;
 
-class FinishDrawingSystem : public tovarn::GameSystemWithScreen<DrawingUIScreen>, public tovarn::IIniting {
+class FinishDrawingSystem : public tovarn::GameSystemWithScreen<tovarn::DrawingUIScreen>, public tovarn::IIniting {
  public:
   bool invokedAllConnected = false;
 

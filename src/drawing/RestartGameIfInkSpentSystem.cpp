@@ -5,7 +5,7 @@
 #include "details/CheckConnectionUIComponent.h"
 #include "details/ItemComponent.h"
 #include "drawing/BallComponent.h"
-#include "drawing/DrawingUIScreen.h"
+#include "framework/DrawingUIScreen.h"
 #include "drawing/PlaneComponent.h"
 #include "framework/Bootstrap.h"
 #include "framework/EventManager.h"

@@ -4,14 +4,14 @@
 // destoryBeforerestartTime seconds and the level starts again. Once every zone is connected,
 // running out of ink restarts nothing.
 #include "framework/Event.h"
+#include "framework/DrawingUIScreen.h"
 #include "framework/GameSystemWithScreen.h"
 #include "platform/Routine.h"
 
 namespace vendaloo {
 
-class DrawingUIScreen;
 
-class RestartGameIfInkSpentSystem : public tovarn::GameSystemWithScreen<DrawingUIScreen>, public tovarn::IIniting {
+class RestartGameIfInkSpentSystem : public tovarn::GameSystemWithScreen<tovarn::DrawingUIScreen>, public tovarn::IIniting {
  public:
   float destoryBeforerestartTime = 1.5f;
   // True while the balls of a stroke are being placed.

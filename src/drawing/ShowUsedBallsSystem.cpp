@@ -1,6 +1,6 @@
 #include "drawing/ShowUsedBallsSystem.h"
 
-#include "drawing/DrawingUIScreen.h"
+#include "framework/DrawingUIScreen.h"
 #include "framework/EventManager.h"
 #include "framework/GameConfig.h"
 #include "framework/GameData.h"

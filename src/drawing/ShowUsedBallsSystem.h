@@ -3,13 +3,13 @@
 // budget, so that the bar and every ink event of the first stroke already see it. The bar
 // falls with every ink event and declares the ink over, once, when the strokes reach the budget.
 #include "framework/Event.h"
+#include "framework/DrawingUIScreen.h"
 #include "framework/GameSystemWithScreen.h"
 
 namespace vendaloo {
 
-class DrawingUIScreen;
 
-class ShowUsedBallsSystem : public tovarn::GameSystemWithScreen<DrawingUIScreen>, public tovarn::IIniting {
+class ShowUsedBallsSystem : public tovarn::GameSystemWithScreen<tovarn::DrawingUIScreen>, public tovarn::IIniting {
  public:
   void OnInit() override;
   void UpdateSlider();

@@ -54,16 +54,17 @@ const platform::Sprite& TickSprite() {
   return sprite;
 }
 
-std::shared_ptr<platform::Texture> GraphPaperTexture() {
-  constexpr int kSize = 256;
+std::shared_ptr<platform::Texture> GraphPaperTexture(int columns, int rows) {
   constexpr int kCell = 32;
-  auto texture = std::make_shared<platform::Texture>(kSize, kSize);
-  for (int y = 0; y < kSize; ++y)
-    for (int x = 0; x < kSize; ++x) {
+  const int width = columns * kCell;
+  const int height = rows * kCell;
+  auto texture = std::make_shared<platform::Texture>(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
       const bool major = x % (kCell * 4) < 3 || y % (kCell * 4) < 3;
       const bool minor = x % kCell == 0 || y % kCell == 0;
-      const uint8_t shade = major ? 196 : minor ? 222 : 255;
-      uint8_t* pixel = &texture->pixels[(static_cast<size_t>(y) * kSize + x) * 4];
+      const uint8_t shade = major ? 212 : minor ? 232 : 255;
+      uint8_t* pixel = &texture->pixels[(static_cast<size_t>(y) * width + x) * 4];
       pixel[0] = pixel[1] = shade;
       pixel[2] = 255;
       pixel[3] = 255;

@@ -9,6 +9,7 @@
 namespace vendaloo {
 
 const platform::Sprite& TickSprite();
-std::shared_ptr<platform::Texture> GraphPaperTexture();
+// Square cells, `columns` by `rows` of them, a thicker line every fourth.
+std::shared_ptr<platform::Texture> GraphPaperTexture(int columns, int rows);
 
 }  // namespace vendaloo

@@ -1,6 +1,7 @@
 #include "scene/GameScene.h"
 
 #include "platform/SceneManager.h"
+#include "scene/DrawingStage.h"
 #include "scene/InstallersBuilder.h"
 #include "scene/ScreensBuilder.h"
 #include "scene/StatesBuilder.h"
@@ -12,6 +13,7 @@ void RegisterGameScene() {
     BuildScreens();
     BuildStates();
     BuildInstallers();
+    BuildDrawingStage();
   });
 }
 

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "drawing/DrawingUIScreen.h"
+#include "framework/DrawingUIScreen.h"
 #include "framework/Bootstrap.h"
 #include "framework/EventManager.h"
 #include "framework/GameConfig.h"
@@ -30,7 +30,7 @@ class DrawingTest : public ::testing::Test {
     events = &platform::CreateGameObject("EventManager").AddComponent<tovarn::EventManager>();
     platform::GameObject& screenObject = platform::CreateGameObject("DrawingUIScreen");
     platform::CreateGameObject("Root", &screenObject.transform());
-    screen = &screenObject.AddComponent<DrawingUIScreen>();
+    screen = &screenObject.AddComponent<tovarn::DrawingUIScreen>();
     screen->type = tovarn::EGamestate::Drawing;
     platform::CreateGameObject("UIManager").AddComponent<tovarn::UIManager>();
   }
@@ -58,7 +58,7 @@ class DrawingTest : public ::testing::Test {
   std::shared_ptr<tovarn::GameConfig> config = std::make_shared<tovarn::GameConfig>();
   std::shared_ptr<tovarn::GameData> game = std::make_shared<tovarn::GameData>();
   tovarn::EventManager* events = nullptr;
-  DrawingUIScreen* screen = nullptr;
+  tovarn::DrawingUIScreen* screen = nullptr;
 };
 
 }  // namespace vendaloo::testing

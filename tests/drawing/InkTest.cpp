@@ -4,7 +4,7 @@
 
 #include "details/ItemComponent.h"
 #include "drawing/BallComponent.h"
-#include "drawing/DrawingUIScreen.h"
+#include "framework/DrawingUIScreen.h"
 #include "drawing/PlaneComponent.h"
 #include "drawing/RestartGameIfInkSpentSystem.h"
 #include "drawing/ShowUsedBallsSystem.h"
@@ -40,7 +40,7 @@ class InkTest : public ::testing::Test {
     game.objectsConnections = {true, false};
 
     GameObject& screenObject = CreateGameObject("DrawingUIScreen");
-    screen = &screenObject.AddComponent<DrawingUIScreen>();
+    screen = &screenObject.AddComponent<tovarn::DrawingUIScreen>();
     screen->type = tovarn::EGamestate::Drawing;
     screen->_ballCountSlider = CreateGameObject("BallCountSlider", &screenObject.transform()).AddComponent<Slider>();
     screen->inkLeftSlider = CreateGameObject("InkLeftSlider", &screenObject.transform()).AddComponent<Slider>();
@@ -95,7 +95,7 @@ class InkTest : public ::testing::Test {
   tovarn::GameData game;
   tovarn::EventManager* events = nullptr;
   PlaneComponent* plane = nullptr;
-  DrawingUIScreen* screen = nullptr;
+  tovarn::DrawingUIScreen* screen = nullptr;
   GameObject* shakeChild = nullptr;
   ShowUsedBallsSystem* bar_ = nullptr;
   RestartGameIfInkSpentSystem* restart = nullptr;

@@ -1,0 +1,317 @@
+#include "scene/DrawingStage.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "battle/CharacterComponent.h"
+#include "battle/CollidersStorage.h"
+#include "details/CheckConnectionUIComponent.h"
+#include "details/CheckObjectsConnectionSystem.h"
+#include "drawing/BallsPool.h"
+#include "drawing/BluePrintDataSystem.h"
+#include "drawing/CreateDrawingPlaneSystem.h"
+#include "drawing/CreateObjectsOnPlaneSystem.h"
+#include "drawing/DrawingSystem.h"
+#include "drawing/FinishDrawingSystem.h"
+#include "drawing/RestartGameIfInkSpentSystem.h"
+#include "drawing/ShowUsedBallsSystem.h"
+#include "framework/DrawingUIScreen.h"
+#include "framework/GameStateSetuper.h"
+#include "framework/InjectionsInstaller.h"
+#include "platform/Engine.h"
+#include "platform/Prefab.h"
+#include "platform/animation/Animator.h"
+#include "platform/camera/MultiTargetCamera.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Physics.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/tween/Sequence.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UiKit.h"
+#include "platform/ui/UiSprites.h"
+#include "scene/BallTemplate.h"
+#include "scene/BluePrintTemplates.h"
+#include "scene/DrawingSprites.h"
+#include "scene/SceneColors.h"
+#include "scene/StarterSkinSystem.h"
+
+namespace vendaloo {
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+
+constexpr int kDrawingPlaneLayer = 10;
+constexpr int kSpawningObjectsLayer = 11;
+
+// The drawing happens around the player's spawn point; the camera frames this box around it.
+const glm::vec3 kPlayerSpawn{0, 0, 0};
+const glm::vec3 kFrameLow{-2.1f, -1.9f, 0};
+const glm::vec3 kFrameHigh{2.1f, 2.4f, 0};
+
+// The stroke line.
+constexpr float kTrailWidth = 0.14f;
+constexpr float kTrailMinVertexDistance = 0.03f;
+constexpr float kTrailLifetime = 100000;  // the whole stroke stays while the finger is down
+const Color kInkColor = Color::FromBytes(32, 40, 74);
+
+const platform::Sprite* RingSprite() { return platform::UiSprites::Ring(0.2f); }
+
+const Color kMarkerColor = platform::UiPalette::kPrimary;
+const Color kMarkerConnectedColor = platform::UiPalette::kSuccess;
+const Color kMarkerMissingColor = platform::UiPalette::kDanger;
+
+void SetUpDrawingLayers() {
+  platform::LayerMask::SetLayerName(kDrawingPlaneLayer, kDrawingPlaneLayerName);
+  platform::LayerMask::SetLayerName(kSpawningObjectsLayer, kSpawningObjectsLayerName);
+  // The plane only catches the touch ray; it never pushes anything.
+  for (int layer = 0; layer < platform::LayerTable::kCount; ++layer)
+    platform::Physics::IgnoreLayerCollision(kDrawingPlaneLayer, layer);
+  // The player's own balls pass through its parts; they are joined when the fight starts.
+  platform::Physics::IgnoreLayerCollision(kSpawningObjectsLayer, kPlayerBallLayer);
+}
+
+const platform::Prefab& RegisterDrawingPlane() {
+  return platform::PrefabRegistry::Register("DrawingPlane", [](GameObject& root) {
+    root.SetLayer(kDrawingPlaneLayer);
+    root.transform().SetPosition(kPlayerSpawn);
+    auto& collider = root.AddComponent<platform::BoxCollider>();
+    collider.SetSize({60, 60, 0.02f});
+    collider.SetIsTrigger(true);
+    // Graph paper behind the fighter, so the player sees where drawing works.
+    GameObject& paper = platform::CreatePrimitive(platform::PrimitiveType::Quad, "Paper", &root.transform());
+    paper.SetLayer(kDrawingPlaneLayer);
+    paper.transform().SetLocalPosition({0, 0.5f, 3.0f});
+    paper.transform().SetLocalScale({16.0f, 28.0f, 1});
+    auto material = std::make_shared<platform::Material>(platform::Shaders::kUnlit, Color::FromBytes(236, 242, 250));
+    material->mainTexture = GraphPaperTexture(16, 28);  // one cell a world unit
+    paper.GetComponent<platform::MeshRenderer>()->SetSharedMaterial(material);
+  });
+}
+
+const platform::Prefab& RegisterConnectionMarker() {
+  return platform::PrefabRegistry::Register("ConnectionMarker", [](GameObject& root) {
+    platform::RectTransform::Of(root).SetSize({96, 96});
+    auto& image = root.AddComponent<platform::Image>();
+    image.sprite = RingSprite();
+    image.color = kMarkerColor;
+    image.raycastTarget = false;  // drags over a marker still reach the touch surface
+    auto& marker = root.AddComponent<CheckConnectionUIComponent>();
+    marker.image = image;
+    marker.baseSprite = RingSprite();
+    marker.connectedSprite = &TickSprite();
+    marker.startAnimName = "Appear";
+    marker.animTriggerName = "IsConnected";
+    auto& animator = root.AddComponent<platform::Animator>();
+    marker.animator = animator;
+    platform::Ref<platform::Image> imageRef(image);
+    animator.OnState("Appear", [](platform::Animator& a) {
+      a.transform().SetLocalScale(glm::vec3(0.2f));
+      platform::Tween::Scale(a.transform(), 1.0f, 0.35f).SetEase(platform::Ease::OutBack);
+    });
+    animator.OnBool("IsConnected", [imageRef](platform::Animator& a, bool connected) {
+      if (!imageRef) return;
+      if (connected && imageRef->color != kMarkerConnectedColor)
+        platform::Tween::PunchScale(a.transform(), glm::vec3(0.35f), 0.35f);
+      imageRef->color = connected ? kMarkerConnectedColor : kMarkerColor;
+    });
+    animator.OnState("BlinkBounce", [imageRef](platform::Animator& a) {
+      if (imageRef) imageRef->color = kMarkerMissingColor;
+      platform::Tween::Scale(a.transform(), 1.35f, 0.18f).SetLoops(6, platform::LoopType::Yoyo);
+    });
+  });
+}
+
+void AddModelPiece(platform::PrimitiveType type, const std::string& name, platform::Transform& parent,
+                   glm::vec3 position, glm::vec3 scale, const char* color) {
+  GameObject& piece = platform::CreatePrimitive(type, name, &parent);
+  piece.transform().SetLocalPosition(position);
+  piece.transform().SetLocalScale(scale);
+  piece.GetComponent<platform::MeshRenderer>()->SetSharedMaterial(SharedLitMaterial(ParseHexColor(color)));
+}
+
+// The pilot: its pivot is at its feet, on the blueprint's seat.
+const platform::Prefab& RegisterCharacter() {
+  return platform::PrefabRegistry::Register("Character", [](GameObject& root) {
+    root.SetLayer(kSpawningObjectsLayer);
+    auto& body = root.AddComponent<platform::Rigidbody>();
+    body.SetIsKinematic(true);
+    body.SetUseGravity(false);
+    auto& capsule = root.AddComponent<platform::CapsuleCollider>();
+    capsule.SetRadius(0.17f);
+    capsule.SetHeight(0.78f);
+    capsule.SetCenter({0, 0.39f, 0});
+    auto& character = root.AddComponent<CharacterComponent>();
+    character._collider = capsule;
+    character.pointToCheckConnections = root.transform();
+  });
+}
+
+const platform::Prefab& RegisterCharacterModel() {
+  return platform::PrefabRegistry::Register("CharacterModel", [](GameObject& root) {
+    platform::Transform& t = root.transform();
+    AddModelPiece(platform::PrimitiveType::Capsule, "Body", t, {0, 0.3f, 0}, {0.3f, 0.2f, 0.26f}, "#E8663D");
+    AddModelPiece(platform::PrimitiveType::Sphere, "Head", t, {0, 0.64f, 0}, glm::vec3(0.27f), "#F4C9A0");
+    AddModelPiece(platform::PrimitiveType::Cube, "Visor", t, {0, 0.66f, -0.12f}, {0.2f, 0.07f, 0.05f}, "#23324F");
+    AddModelPiece(platform::PrimitiveType::Sphere, "Helmet", t, {0, 0.72f, 0.02f}, {0.29f, 0.16f, 0.28f}, "#F2F2F2");
+    root.AddComponent<platform::Animator>();
+    root.AddComponent<CollidersStorage>();
+  });
+}
+
+GameObject& FindOrFail(const std::string& name) {
+  GameObject* found = platform::Engine::Current().scene().Find(name);
+  if (!found) throw std::logic_error("The drawing stage needs the scene object \"" + name + "\"");
+  return *found;
+}
+
+tovarn::GameStateSetuper& DrawingState() {
+  for (auto* setuper : platform::FindObjectsOfType<tovarn::GameStateSetuper>(true))
+    if (setuper->type == tovarn::EGamestate::Drawing) return *setuper;
+  throw std::logic_error("The drawing stage needs the Drawing state");
+}
+
+tovarn::DrawingUIScreen& DrawingScreen() {
+  auto* screen = platform::FindObjectOfType<tovarn::DrawingUIScreen>(true);
+  if (!screen) throw std::logic_error("The drawing stage needs the drawing screen");
+  return *screen;
+}
+
+void BuildInkBar(tovarn::DrawingUIScreen& screen, platform::Transform& view) {
+  screen._ballCountSlider =
+      platform::UiKit::Bar(view, "InkBar", {{0.5f, 1}, {50, -270}, {720, 64}}, platform::UiPalette::kSecondary, false);
+  screen._ballCountSlider->SetValueWithoutNotify(1);
+  platform::UiKit::Label(view, "InkLabel", "INK", {{0.5f, 1}, {-385, -270}, {140, 64}}, 50,
+                         platform::UiPalette::kTextDark)
+      .effect = platform::TextEffect::None;
+}
+
+// Shown when the ink ran out before every zone was reached: the drawing falls apart under it.
+void BuildInkOutPanel(tovarn::DrawingUIScreen& screen, platform::Transform& view) {
+  GameObject& panel = platform::UiKit::Node(view, "InkOut", {{0.5f, 0.5f}, {0, 430}, {820, 260}});
+  GameObject& content = platform::UiKit::Node(panel.transform(), "Content", {{0.5f, 0.5f}, {0, 0}, {820, 260}});
+  platform::UiKit::Panel(content.transform(), "Panel", {{0.5f, 0.5f}, {0, 0}, {820, 260}}).raycastTarget = false;
+  platform::UiKit::Label(content.transform(), "Title", "OUT OF INK", {{0.5f, 1}, {0, -80}, {760, 100}}, 80,
+                         platform::UiPalette::kDanger);
+  screen.inkLeftSlider = platform::UiKit::Bar(content.transform(), "Restarting", {{0.5f, 0}, {0, 70}, {640, 44}},
+                                              platform::UiPalette::kDanger, false);
+  screen.inkLeftSlider->SetValueWithoutNotify(0);
+  content.SetActive(false);
+  panel.SetActive(false);
+  auto& animator = panel.AddComponent<platform::Animator>();
+  animator.OnBool("IfShake", [](platform::Animator& a, bool shake) {
+    if (shake) platform::Tween::PunchScale(a.transform(), glm::vec3(0.08f), 0.5f).SetLoops(-1);
+  });
+  screen.inkLeftBarAniamtor = animator;
+}
+
+void BuildDrawingView(tovarn::DrawingUIScreen& screen) {
+  platform::Transform& view = screen.screen->transform();
+  // The touch surface comes first, so every other widget lies above it.
+  GameObject& surface = platform::CreateGameObject("TouchSurface", &view);
+  platform::RectTransform::Of(surface).StretchToParent();
+  surface.AddComponent<platform::Image>().color = Color::Clear();
+  screen.eventTrigger = surface.AddComponent<platform::EventTrigger>();
+  GameObject& markers = platform::CreateGameObject("ConnectionMarkers", &view);
+  platform::RectTransform::Of(markers).StretchToParent();
+  screen._checkConnectionParent = markers.transform();
+  BuildInkBar(screen, view);
+  platform::UiKit::Label(view, "Hint", "Draw through every ring", {{0.5f, 1}, {0, -375}, {960, 90}}, 52,
+                         platform::UiPalette::kTextDark)
+      .effect = platform::TextEffect::None;
+  BuildInkOutPanel(screen, view);
+}
+
+platform::MultiTargetCamera& FrameDrawing(platform::Transform& spawn) {
+  GameObject& cameraObject = FindOrFail("Main Camera");
+  auto& framing = cameraObject.AddComponent<platform::MultiTargetCamera>();
+  framing.padding = 0.25f;
+  framing.offset = {0, 0, -1};  // the fit decides the distance
+  for (const auto& [name, corner] : {std::pair{"FrameLow", kFrameLow}, std::pair{"FrameHigh", kFrameHigh}}) {
+    GameObject& anchor = platform::CreateGameObject(name, &spawn);
+    anchor.transform().SetLocalPosition(corner);
+    framing.AddTarget(anchor.transform());
+  }
+  framing.SnapToTargets();
+  return framing;
+}
+
+platform::TrailRenderer& BuildStrokeMarker() {
+  GameObject& marker = platform::CreateGameObject("StrokeMarker");
+  auto& trail = marker.AddComponent<platform::TrailRenderer>();
+  trail.time = kTrailLifetime;
+  trail.minVertexDistance = kTrailMinVertexDistance;
+  trail.startWidth = trail.endWidth = kTrailWidth;
+  trail.startColor = trail.endColor = kInkColor;
+  trail.SetSharedMaterial(std::make_shared<platform::Material>(platform::Shaders::kUnlit, Color::White()));
+  return trail;
+}
+
+// The ball pool is a scene component that receives the shared records like the systems.
+BallsPool& BuildBallsPool() {
+  SetUpBallLayers();
+  auto& pool = platform::CreateGameObject("BallsPool").AddComponent<BallsPool>();
+  pool.SetPrefab(RegisterBallTemplate());
+  auto* installer = platform::FindObjectOfType<tovarn::InjectionsInstaller>(true);
+  if (!installer) throw std::logic_error("The drawing stage needs the injections installer");
+  installer->injectees.emplace_back(pool);
+  return pool;
+}
+
+template <class S>
+S& AddSystem(tovarn::GameStateSetuper& state) {
+  std::string name = typeid(S).name();
+  return platform::CreateGameObject(name, &state.transform()).AddComponent<S>();
+}
+
+}  // namespace
+
+void BuildDrawingStage() {
+  SetUpDrawingLayers();
+  tovarn::DrawingUIScreen& screen = DrawingScreen();
+  BuildDrawingView(screen);
+
+  GameObject& spawn = platform::CreateGameObject("PlayerSpawn");
+  spawn.transform().SetPosition(kPlayerSpawn);
+  platform::MultiTargetCamera& camera = FrameDrawing(spawn.transform());
+  platform::TrailRenderer& trail = BuildStrokeMarker();
+  BallsPool& pool = BuildBallsPool();
+
+  static const std::shared_ptr<BluePrintsConfig> bluePrints = RegisterBluePrintTemplates();
+  tovarn::GameStateSetuper& state = DrawingState();
+  AddSystem<BluePrintDataSystem>(state);
+  AddSystem<CreateDrawingPlaneSystem>(state).drawingPlanePrefab = &RegisterDrawingPlane();
+  auto& fighter = AddSystem<CreateObjectsOnPlaneSystem>(state);
+  fighter.bluePrintsConfig = bluePrints.get();
+  fighter.characterPrefab = &RegisterCharacter();
+  fighter.playerSpawnTransform = spawn.transform();
+  AddSystem<StarterSkinSystem>(state).characterModel = &RegisterCharacterModel();
+  auto& markers = AddSystem<CheckObjectsConnectionSystem>(state);
+  markers.mainCamera = camera.GetComponent<platform::Camera>();
+  markers.connectingUIPrefab = &RegisterConnectionMarker();
+  auto& drawing = AddSystem<DrawingSystem>(state);
+  drawing.line = trail;
+  drawing.testConnectionBall = trail.transform();
+  drawing.layerMask = platform::LayerTable::Bit(kDrawingPlaneLayer);
+  drawing._ballsPool = pool;
+  drawing._mainCamera = camera;
+  // The connection check of the finish listens to the ink events before the ink bar, so the
+  // stroke that reaches the last zone disarms the ink-out restart before it spends the last ink.
+  AddSystem<FinishDrawingSystem>(state);
+  AddSystem<ShowUsedBallsSystem>(state);
+  AddSystem<RestartGameIfInkSpentSystem>(state);
+}
+
+}  // namespace vendaloo

@@ -1,0 +1,9 @@
+#include "scene/StarterSkinSystem.h"
+
+#include "framework/GameData.h"
+
+namespace vendaloo {
+
+void StarterSkinSystem::OnInit() { game->shopCallBacks.OnCharacterSkinChagnge.Invoke(characterModel); }
+
+}  // namespace vendaloo

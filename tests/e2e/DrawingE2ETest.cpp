@@ -1,0 +1,178 @@
+// The drawing stage of the real game scene, played headless with the scripted pointer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "drawing/BallComponent.h"
+#include "drawing/BallsPool.h"
+#include "drawing/BluePrintData.h"
+#include "drawing/DrawingSystem.h"
+#include "drawing/PlaneComponent.h"
+#include "drawing/SpawningObjectComponent.h"
+#include "framework/Bootstrap.h"
+#include "framework/EventManager.h"
+#include "framework/GameData.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/Signals.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "scene/GameScene.h"
+
+namespace vendaloo {
+namespace {
+
+class DrawingE2ETest : public ::testing::Test {
+ protected:
+  DrawingE2ETest() {
+    platform::Log::SetQuiet(true);
+    platform::Prefs::Use(std::make_unique<platform::MemoryPrefsStore>());
+    RegisterGameScene();
+    engine.LoadSceneNow(kGameSceneIndex);
+    for (int frame = 0; frame < 200 && !Ready(); ++frame) engine.Tick(kFrame);
+  }
+  ~DrawingE2ETest() override {
+    tovarn::Bootstrap::ResetStateEvents();
+    tovarn::Bootstrap::currentState.reset();
+    tovarn::Bootstrap::gameStates.clear();
+    tovarn::Bootstrap::systems.clear();
+    tovarn::Bootstrap::itemsToInject.clear();
+    platform::SignalHub::ClearAll();
+  }
+
+  static constexpr float kFrame = 1.0f / 50.0f;
+
+  static tovarn::GameData* FindGame() {
+    for (const auto& item : tovarn::Bootstrap::itemsToInject)
+      if (auto* game = dynamic_cast<tovarn::GameData*>(item.get())) return game;
+    return nullptr;
+  }
+  tovarn::GameData& Game() const {
+    tovarn::GameData* game = FindGame();
+    if (!game) throw std::logic_error("the level has no GameData yet");
+    return *game;
+  }
+  // The level has been set up and waits for the first stroke.
+  static bool Ready() {
+    const tovarn::GameData* game = FindGame();
+    return game && tovarn::Bootstrap::currentState &&
+           tovarn::Bootstrap::GetCurrentGamestate() == tovarn::EGamestate::Drawing && game->playerPlane &&
+           game->PlaneToDrawing;
+  }
+  DrawingSystem& Drawing() const { return tovarn::Bootstrap::GetSystem<DrawingSystem>(); }
+  PlaneComponent& Player() const { return *Game().playerPlane; }
+
+  static glm::vec2 OnScreen(const glm::vec3& world) {
+    const glm::vec3 point = platform::Camera::main()->WorldToScreenPoint(world);
+    return {point.x, point.y};
+  }
+
+  // Presses at the first point, moves through the others a few pixels a frame, releases.
+  void Stroke(const std::vector<glm::vec2>& points, float pixelsPerFrame = 14) {
+    platform::Input::FeedPointerPress(points.front());
+    engine.Tick(kFrame);
+    for (size_t i = 1; i < points.size(); ++i) {
+      const glm::vec2 from = points[i - 1];
+      const glm::vec2 to = points[i];
+      const int steps = std::max(1, static_cast<int>(glm::distance(from, to) / pixelsPerFrame));
+      for (int step = 1; step <= steps; ++step) {
+        platform::Input::FeedPointerMove(glm::mix(from, to, static_cast<float>(step) / steps));
+        engine.Tick(kFrame);
+      }
+    }
+    platform::Input::FeedPointerRelease(points.back());
+    engine.Tick(kFrame);
+  }
+
+  std::vector<glm::vec2> ThroughEveryZone() const {
+    std::vector<glm::vec2> points;
+    for (const auto& zone : Player().spawningObjectComponents) points.push_back(OnScreen(zone->ZoneCentre()));
+    return points;
+  }
+
+  int ActiveBalls() const {
+    return static_cast<int>(std::count_if(Player().ballsComponents.begin(), Player().ballsComponents.end(),
+                                          [](const auto& ball) { return ball && ball->gameObject().activeInHierarchy(); }));
+  }
+
+  void RunUntil(const std::function<bool()>& done, int maxFrames) {
+    for (int frame = 0; frame < maxFrames && !done(); ++frame) engine.Tick(kFrame);
+  }
+
+  platform::Engine engine{platform::EngineOptions{.headless = true}};
+};
+
+TEST_F(DrawingE2ETest, StrokeThroughEveryZoneFinishesTheDrawingAndJoinsTheBalls) {
+  ASSERT_TRUE(Ready());
+  ASSERT_EQ(Game().BluePrintData->selectedBluePrint, "Default");
+  ASSERT_FALSE(Player().spawningObjectComponents.empty());
+  int finished = 0;
+  tovarn::EventManager::Instance()->OnAllDetailsConnected.Add([&] { ++finished; });
+
+  Stroke(ThroughEveryZone());
+  RunUntil([&] { return !Drawing().isDrawingNow; }, 1000);
+
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(Game().allDetailsWereConnected);
+  EXPECT_TRUE(Game().allBallsSpawned);
+  for (bool connected : Game().objectsConnections) EXPECT_TRUE(connected);
+  EXPECT_GT(Drawing().inkSpent, 0);
+  EXPECT_LT(Drawing().inkSpent, Game().availableBallsCount);
+  EXPECT_EQ(ActiveBalls(), Drawing().inkSpent);
+
+  tovarn::EventManager::Instance()->StartGame();
+  const float ballSize = Drawing()._ballsPool->BallSize();
+  const auto& balls = Player().ballsComponents;
+  int pairs = 0;
+  for (size_t i = 0; i < balls.size(); ++i)
+    for (size_t j = i + 1; j < balls.size(); ++j) {
+      const float distance = glm::distance(balls[i]->transform().position(), balls[j]->transform().position());
+      if (distance > 0.46f * ballSize) continue;
+      ++pairs;
+      const platform::Ref<PlaneElementComponent> other(balls[j].Get());
+      EXPECT_TRUE(balls[i]->contactingElementsDictionary.contains(other)) << "balls " << i << " and " << j;
+    }
+  EXPECT_GE(pairs, static_cast<int>(balls.size()) - 1);
+}
+
+TEST_F(DrawingE2ETest, SpendingTheInkWithoutReachingAZoneDismantlesAndReloads) {
+  ASSERT_TRUE(Ready());
+  const platform::Ref<PlaneComponent> firstLevel = Game().playerPlane;
+  // Back and forth along the bottom of the screen, well below every zone.
+  std::vector<glm::vec2> zigzag;
+  for (int row = 0; row < 8; ++row) {
+    const float y = 60 + row * 14.0f;
+    zigzag.push_back({row % 2 ? 980.0f : 100.0f, y});
+    zigzag.push_back({row % 2 ? 100.0f : 980.0f, y});
+  }
+  int inkOver = 0;
+  tovarn::EventManager::Instance()->OnInkOver.Add([&] { ++inkOver; });
+  // A quick finger: the ink runs out before the end, and the release comes while the balls
+  // are being placed, which must not charge the stroke again.
+  Stroke(zigzag, 40);
+  EXPECT_EQ(inkOver, 1);
+  for (bool connected : Game().objectsConnections) EXPECT_FALSE(connected);
+
+  // The stroke's balls are all placed, beyond the budget, before anything is taken apart.
+  EXPECT_TRUE(Drawing().isDrawingNow);
+  RunUntil([&] { return !Drawing().isDrawingNow; }, 1000);
+  const int drawn = ActiveBalls();
+  EXPECT_GE(Drawing().inkSpent, Game().availableBallsCount);
+  EXPECT_EQ(drawn, Drawing().inkSpent);
+
+  // The dismantling takes its 1.5 s, then the level loads again.
+  engine.Ticks(40);
+  EXPECT_TRUE(firstLevel);
+  EXPECT_LT(ActiveBalls(), drawn);
+  RunUntil([&] { return !firstLevel && Ready(); }, 400);
+  ASSERT_FALSE(firstLevel);
+  ASSERT_TRUE(Ready());
+  EXPECT_EQ(ActiveBalls(), 0);
+  EXPECT_FALSE(Game().allDetailsWereConnected);
+}
+
+}  // namespace
+}  // namespace vendaloo
