@@ -9,7 +9,10 @@
 
 namespace platform {
 
-RectTransform& Graphic::rectTransform() { return RectTransform::Of(gameObject()); }
+RectTransform& Graphic::rectTransform() {
+  if (!rect_) rect_ = RectTransform::Of(gameObject());
+  return *rect_;
+}
 
 Canvas* Graphic::canvas() {
   Canvas* found = gameObject().GetComponentInParent<Canvas>();

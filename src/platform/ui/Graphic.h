@@ -5,6 +5,7 @@
 
 #include "platform/Color.h"
 #include "platform/Component.h"
+#include "platform/Ref.h"
 #include "platform/ui/UiPainter.h"
 #include "platform/ui/UiRect.h"
 
@@ -35,6 +36,7 @@ class Graphic : public Component {
 
  private:
   double Now() const;
+  Ref<RectTransform> rect_;
   Color tintFrom_ = Color::White();
   Color tintTo_ = Color::White();
   double fadeStart_ = 0;

@@ -171,6 +171,11 @@ void Image::AddFilled(std::vector<UiVertex>& out, const UiRect& area, const glm:
 
 std::vector<UiVertex> Image::BuildGeometry() {
   std::vector<UiVertex> out;
+  BuildGeometry(out);
+  return out;
+}
+
+void Image::BuildGeometry(std::vector<UiVertex>& out) {
   const UiRect area = DrawRect();
   const glm::vec4 uv = SpriteUv();
   glm::vec4 colour = drawColor().ToVec4();
@@ -186,11 +191,13 @@ std::vector<UiVertex> Image::BuildGeometry() {
       AddFilled(out, area, uv, colour);
       break;
   }
-  return out;
 }
 
 void Image::Paint(UiPainter& painter) {
-  painter.Triangles(BuildGeometry(), sprite ? sprite->texture.get() : nullptr);
+  thread_local std::vector<UiVertex> geometry;
+  geometry.clear();
+  BuildGeometry(geometry);
+  painter.Triangles(geometry, sprite ? sprite->texture.get() : nullptr);
 }
 
 }  // namespace platform

@@ -40,6 +40,7 @@ class Image : public Graphic {
   void SetNativeSize();
   // The triangles Paint draws, in the widget's space, three vertices each.
   std::vector<UiVertex> BuildGeometry();
+  void BuildGeometry(std::vector<UiVertex>& out);  // appends
   void Paint(UiPainter& painter) override;
 
  private:

@@ -13,17 +13,17 @@ namespace platform {
 namespace {
 
 LayoutElement* ElementOf(const GameObject& object) {
-  LayoutElement* element = object.GetComponent<LayoutElement>();
+  LayoutElement* element = PartsOf(object).element.Get();
   return element && element->enabled() ? element : nullptr;
 }
 
 // The size a rectangle's own content asks for, before a LayoutElement overrides it.
 LayoutSize ContentSize(RectTransform& rect, int axis) {
-  GameObject& object = rect.gameObject();
-  if (auto* group = object.GetComponent<LayoutGroup>(); group && group->enabled()) return group->CalculateSize(axis);
-  if (auto* text = object.GetComponent<Text>(); text && text->enabled())
+  const UiParts& parts = rect.parts();
+  if (LayoutGroup* group = parts.layout.Get(); group && group->enabled()) return group->CalculateSize(axis);
+  if (Text* text = parts.text.Get(); text && text->enabled())
     return {0, axis == 0 ? text->preferredWidth() : text->preferredHeight(), 0};
-  if (auto* image = object.GetComponent<Image>(); image && image->enabled() && image->sprite)
+  if (Image* image = parts.image.Get(); image && image->enabled() && image->sprite)
     return {0, image->sprite->size()[axis] / std::max(image->pixelsPerUnitMultiplier, 1e-4f), 0};
   return {};
 }
@@ -240,8 +240,9 @@ void ContentSizeFitter::SetLayout() {
 void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform& rect) {
   GameObject& object = rect.gameObject();
   if (!object.activeInHierarchy()) return;
-  if (auto* fitter = object.GetComponent<ContentSizeFitter>(); fitter && fitter->enabled()) fitter->SetLayout();
-  if (auto* group = object.GetComponent<LayoutGroup>(); group && group->enabled()) group->SetLayout();
+  const UiParts& parts = rect.parts();
+  if (ContentSizeFitter* fitter = parts.fitter.Get(); fitter && fitter->enabled()) fitter->SetLayout();
+  if (LayoutGroup* group = parts.layout.Get(); group && group->enabled()) group->SetLayout();
   const std::vector<Transform*> children = rect.transform().children();
   for (Transform* child : children)
     if (auto* childRect = child->gameObject().GetComponent<RectTransform>()) ForceRebuildLayoutImmediate(*childRect);

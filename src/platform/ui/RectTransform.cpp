@@ -25,7 +25,24 @@ RectTransform& RectTransform::Of(GameObject& object) {
 
 RectTransform* RectTransform::parentRect() const {
   Transform* parent = transform().parent();
-  return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+  if (!parent) return nullptr;
+  if (parent == parentSeen_ && parentRectSeen_) return parentRectSeen_.Get();
+  RectTransform* found = parent->gameObject().GetComponent<RectTransform>();
+  parentSeen_ = parent;
+  parentRectSeen_ = found;
+  return found;
+}
+
+const UiParts& RectTransform::parts() const {
+  const auto& components = gameObject().components();
+  const Component* last = components.empty() ? nullptr : components.back().get();
+  // A destroyed component stays listed until the end of the frame; its Ref turns false at once.
+  if (components.size() != partsCount_ || last != partsLast_) {
+    parts_ = UiParts::Find(gameObject());
+    partsCount_ = components.size();
+    partsLast_ = last;
+  }
+  return parts_;
 }
 
 UiRect RectTransform::ParentRect() const {

@@ -11,6 +11,7 @@
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
+#include "platform/ui/UiParts.h"
 #include "platform/ui/UiRect.h"
 
 namespace platform {
@@ -54,6 +55,8 @@ class RectTransform : public Component {
 
   // The parent's RectTransform, if the parent has one.
   RectTransform* parentRect() const;
+  // The UI components on this object.
+  const UiParts& parts() const;
 
  private:
   UiRect ParentRect() const;
@@ -61,6 +64,14 @@ class RectTransform : public Component {
   // Runs an edit of this rectangle while every widget below keeps its anchored position.
   template <class Edit>
   void EditKeepingChildren(Edit edit);
+
+  // The parent's RectTransform as last found; looked up again when the parent changes.
+  mutable const Transform* parentSeen_ = nullptr;
+  mutable Ref<RectTransform> parentRectSeen_;
+  // Parts as found when the object had this many components, the last one at that address.
+  mutable UiParts parts_;
+  mutable size_t partsCount_ = 0;
+  mutable const Component* partsLast_ = nullptr;
 
   glm::vec2 anchorMin_{0.5f};
   glm::vec2 anchorMax_{0.5f};

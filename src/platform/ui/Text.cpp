@@ -29,11 +29,22 @@ TextSettings Text::Settings(int size) {
   return settings;
 }
 
+const TextLayoutResult& Text::LayoutFor(const TextSettings& settings) {
+  if (!cached_.valid || cached_.text != text || !(cached_.settings == settings)) {
+    cached_ = {text, settings, LayoutText(text, settings), true};
+  }
+  return cached_.layout;
+}
+
 int Text::displayedFontSize() {
   if (!resizeTextForBestFit) return fontSize;
   int low = std::max(1, resizeTextMinSize), high = std::max(low, resizeTextMaxSize);
   TextSettings settings = Settings(high);
   settings.truncate = false;
+  const CachedFit& fit = cachedFit_;
+  if (fit.valid && fit.text == text && fit.settings == settings && fit.minSize == low && fit.maxSize == high)
+    return fit.size;
+  cachedFit_ = {text, settings, low, high, high, true};
   if (LayoutText(text, settings).fits) return high;
   // The largest size that fits; the smallest when none does.
   while (low < high) {
@@ -45,10 +56,11 @@ int Text::displayedFontSize() {
       high = middle - 1;
     }
   }
+  cachedFit_.size = low;
   return low;
 }
 
-TextLayoutResult Text::Layout() { return LayoutText(text, Settings(displayedFontSize())); }
+TextLayoutResult Text::Layout() { return LayoutFor(Settings(displayedFontSize())); }
 
 float Text::preferredWidth() {
   TextSettings settings = Settings(displayedFontSize());
@@ -82,7 +94,7 @@ void Text::PaintGlyphs(UiPainter& painter, const TextLayoutResult& layout, int s
 void Text::Paint(UiPainter& painter) {
   if (text.empty() || !activeFont()) return;
   const int size = displayedFontSize();
-  const TextLayoutResult layout = LayoutText(text, Settings(size));
+  const TextLayoutResult& layout = LayoutFor(Settings(size));
   const Color colour = drawColor();
   if (effect != TextEffect::None) {
     const Color shade = effectColor.WithAlpha(effectColor.a * colour.a);

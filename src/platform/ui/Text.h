@@ -42,9 +42,27 @@ class Text : public Graphic {
   void Paint(UiPainter& painter) override;
 
  private:
+  // The last layout and best fit, reused while nothing they depend on changes.
+  struct Cached {
+    std::string text;
+    TextSettings settings;
+    TextLayoutResult layout;
+    bool valid = false;
+  };
+  struct CachedFit {
+    std::string text;
+    TextSettings settings;  // at the largest size
+    int minSize = 0, maxSize = 0, size = 0;
+    bool valid = false;
+  };
+
   TextSettings Settings(int size);
+  const TextLayoutResult& LayoutFor(const TextSettings& settings);
   void PaintGlyphs(UiPainter& painter, const TextLayoutResult& layout, int size, const glm::vec2& offset,
                    const Color& colour);
+
+  Cached cached_;
+  CachedFit cachedFit_;
 };
 
 }  // namespace platform

@@ -28,6 +28,8 @@ struct TextSettings {
   bool wrap = true;              // break lines to the rectangle's width
   bool truncate = true;          // drop lines that do not fit the rectangle's height
   UiRect rect;
+
+  bool operator==(const TextSettings&) const = default;
 };
 
 struct PlacedGlyph {

@@ -11,6 +11,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiParts.h"
 
 namespace platform {
 
@@ -54,8 +55,9 @@ void UiModule::PrepareOncePerFrame() {
 void UiModule::Walk(Transform& node, Branch branch, const Visitor& visit) {
   GameObject& object = node.gameObject();
   if (!object.IsAlive() || !object.activeInHierarchy()) return;
-  for (CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
-    if (!group->enabled()) continue;
+  const UiParts& parts = PartsOf(object);
+  for (const Ref<CanvasGroup>& group : parts.groups) {
+    if (!group || !group->enabled()) continue;
     if (group->ignoreParentGroups) {
       branch.alpha = 1;
       branch.blocksRaycasts = true;
@@ -63,12 +65,14 @@ void UiModule::Walk(Transform& node, Branch branch, const Visitor& visit) {
     branch.alpha *= group->alpha;
     branch.blocksRaycasts = branch.blocksRaycasts && group->blocksRaycasts;
   }
-  if (auto* mask = object.GetComponent<RectMask>(); mask && mask->enabled()) {
+  if (parts.mask && parts.mask->enabled()) {
     const UiRect area = RectTransform::Of(object).ScreenRect();
     branch.clip = branch.clip ? branch.clip->Intersect(area) : area;
   }
-  for (Graphic* graphic : object.GetComponents<Graphic>())
-    if (graphic->isActiveAndEnabled()) visit(*graphic, branch);
+  // A copy: painting or a raycast test must not change the list, but a Ref may die meanwhile.
+  const std::vector<Ref<Graphic>> graphics = parts.graphics;
+  for (const Ref<Graphic>& graphic : graphics)
+    if (graphic && graphic->isActiveAndEnabled()) visit(*graphic, branch);
   // A copy: a widget may reorder or add siblings while it is visited.
   const std::vector<Transform*> children = node.children();
   for (Transform* child : children) Walk(*child, branch, visit);

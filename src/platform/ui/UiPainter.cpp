@@ -25,12 +25,12 @@ void UiPainter::Rect(const UiRect& local, const glm::vec4& uv, const Color& colo
 
 void UiPainter::Triangles(const std::vector<UiVertex>& local, const Texture* texture, bool alphaTexture) {
   if (Hidden(alpha_) || local.empty()) return;
-  std::vector<UiVertex> screen = local;
-  for (UiVertex& vertex : screen) {
+  screen_.assign(local.begin(), local.end());
+  for (UiVertex& vertex : screen_) {
     vertex.position = ToScreen(vertex.position);
     vertex.color.w *= alpha_;
   }
-  list_.AddTriangles(screen, texture, alphaTexture, clip_);
+  list_.AddTriangles(screen_, texture, alphaTexture, clip_);
 }
 
 }  // namespace platform

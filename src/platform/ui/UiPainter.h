@@ -36,6 +36,7 @@ class UiPainter {
   UiDrawList& list_;
   glm::mat4 world_{1.0f};
   float alpha_ = 1;
+  std::vector<UiVertex> screen_;  // reused from widget to widget
   glm::vec4 clip_{0, 0, 0, 0};
   bool clippedAway_ = false;
 };
