@@ -14,15 +14,22 @@ using namespace platform;
 
 namespace {
 
+// Alpha of a pixel of the sprite, from its own lower left corner.
 int AlphaAt(const Sprite& sprite, int x, int y) {
   const Texture& texture = *sprite.texture;
-  return texture.pixels[(static_cast<size_t>(y) * texture.width + x) * 4 + 3];
+  const size_t row = static_cast<size_t>(sprite.rect.y) + y, column = static_cast<size_t>(sprite.rect.x) + x;
+  return texture.pixels[(row * texture.width + column) * 4 + 3];
+}
+
+bool Overlap(const Sprite& a, const Sprite& b) {
+  return a.rect.x < b.rect.x + b.rect.z && b.rect.x < a.rect.x + a.rect.z && a.rect.y < b.rect.y + b.rect.w &&
+         b.rect.y < a.rect.y + a.rect.w;
 }
 
 TEST(UiSpritesTest, ShapesAreWhiteWithTheirOutlineInAlpha) {
   const Sprite& rounded = *UiSprites::RoundedRect(20);
   EXPECT_EQ(UiSprites::RoundedRect(20), &rounded);
-  const int size = rounded.texture->width;
+  const int size = static_cast<int>(rounded.rect.z);
   EXPECT_EQ(AlphaAt(rounded, 0, 0), 0);
   EXPECT_EQ(AlphaAt(rounded, size / 2, size / 2), 255);
   EXPECT_EQ(AlphaAt(rounded, size / 2, 1), 255);  // the straight edge is solid up to the border
@@ -36,8 +43,15 @@ TEST(UiSpritesTest, ShapesAreWhiteWithTheirOutlineInAlpha) {
   EXPECT_EQ(AlphaAt(ring, 64, 64), 0);
   EXPECT_EQ(AlphaAt(ring, 64, 4), 255);
   const Sprite& shadow = *UiSprites::Shadow(20, 10);
-  const int middle = shadow.texture->width / 2;
+  const int middle = static_cast<int>(shadow.rect.z) / 2;
   EXPECT_GT(AlphaAt(shadow, middle, middle), AlphaAt(shadow, middle, 6));
+
+  // One texture for all, so a button's layers batch into one draw call; no two share pixels.
+  EXPECT_EQ(circle.texture, rounded.texture);
+  EXPECT_EQ(shadow.texture, rounded.texture);
+  EXPECT_FALSE(Overlap(circle, rounded));
+  EXPECT_FALSE(Overlap(circle, ring));
+  EXPECT_FALSE(Overlap(shadow, rounded));
 }
 
 TEST(UiKitTest, KitWidgetsTakeThePointerThroughTheirParts) {

@@ -14,17 +14,63 @@ namespace {
 // Alpha from a distance function: negative inside, one pixel of antialiasing at the edge.
 using Coverage = std::function<float(float x, float y)>;
 
+// The sprites share one atlas, so a widget made of several of them is one draw call.
+class SpriteAtlas {
+ public:
+  static constexpr int kSize = 1024;
+  static constexpr int kGap = 2;  // transparent pixels between sprites, so filtering never bleeds
+
+  // Where a width x height block fits, or false when the atlas is full.
+  bool Reserve(int width, int height, glm::ivec2& at) {
+    if (width + kGap > kSize || height + kGap > kSize) return false;
+    if (cursor_.x + width + kGap > kSize) {
+      cursor_ = {kGap, cursor_.y + rowHeight_};
+      rowHeight_ = 0;
+    }
+    if (cursor_.y + height + kGap > kSize) return false;
+    at = cursor_;
+    cursor_.x += width + kGap;
+    rowHeight_ = std::max(rowHeight_, height + kGap);
+    return true;
+  }
+  const std::shared_ptr<Texture>& texture() {
+    if (!texture_) {
+      texture_ = std::make_shared<Texture>(kSize, kSize);
+      for (size_t i = 3; i < texture_->pixels.size(); i += 4) texture_->pixels[i] = 0;
+    }
+    return texture_;
+  }
+
+ private:
+  std::shared_ptr<Texture> texture_;
+  glm::ivec2 cursor_{kGap, kGap};
+  int rowHeight_ = 0;
+};
+
+SpriteAtlas& Atlas() {
+  static SpriteAtlas atlas;
+  return atlas;
+}
+
 std::unique_ptr<Sprite> Paint(int width, int height, const glm::vec4& border, const Coverage& coverage) {
-  auto texture = std::make_shared<Texture>(width, height);
+  glm::ivec2 at(0);
+  std::shared_ptr<Texture> texture;
+  if (Atlas().Reserve(width, height, at)) {
+    texture = Atlas().texture();
+  } else {
+    texture = std::make_shared<Texture>(width, height);  // too big for what is left: a texture of its own
+  }
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       const float alpha = std::clamp(coverage(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), 0.0f, 1.0f);
-      texture->pixels[(static_cast<size_t>(y) * width + x) * 4 + 3] = static_cast<uint8_t>(std::lround(alpha * 255));
+      const size_t pixel = static_cast<size_t>(at.y + y) * texture->width + at.x + x;
+      texture->pixels[pixel * 4 + 3] = static_cast<uint8_t>(std::lround(alpha * 255));
     }
   texture->MarkChanged();
   auto sprite = std::make_unique<Sprite>();
   sprite->texture = texture;
-  sprite->rect = {0, 0, static_cast<float>(width), static_cast<float>(height)};
+  sprite->rect = {static_cast<float>(at.x), static_cast<float>(at.y), static_cast<float>(width),
+                  static_cast<float>(height)};
   sprite->border = border;
   return sprite;
 }
