@@ -104,10 +104,16 @@ MeshRef BallsPool::GetMesh(int counter) const {
 void BallsPool::HandleBallView(platform::GameObject& ballGo, const MaterialArray* mat, MeshRef mesh) {
   if (!mat) return;
   if (auto* view = ballGo.GetComponent<BallViewComponent>())
-    view->SetMaterial(*mat, shadersColorConfig->GetColorPropertyName(*mat->front()));
+    view->SetMaterial(*mat, ColorPropertyName(*mat->front()));
   // A skin without a mesh of its own keeps the template's sphere.
   if (!mesh) return;
   if (auto* filter = ballGo.GetComponent<platform::MeshFilter>()) filter->sharedMesh = mesh;
+}
+
+const std::string& BallsPool::ColorPropertyName(const platform::Material& material) const {
+  // Without a table every shader keeps its colour under "_Color", as unlisted shaders do.
+  static const std::string kDefault = "_Color";
+  return shadersColorConfig ? shadersColorConfig->GetColorPropertyName(material) : kDefault;
 }
 
 void BallsPool::SetBallsMaterial() {

@@ -5,6 +5,7 @@
 // primary and secondary looks ball by ball.
 #include <memory>
 #include <queue>
+#include <string>
 #include <vector>
 
 #include "framework/InjectionFields.h"
@@ -39,6 +40,7 @@ class BallsPool : public platform::Component, public tovarn::IInjectable {
  public:
   // Scene values.
   float _checkCloseStep = 0.15f;
+  // Which material property holds a skin's colour; "_Color" for every shader when unset.
   ShadersColorConfig* shadersColorConfig = nullptr;
 
   // Filled by injection.
@@ -79,6 +81,8 @@ class BallsPool : public platform::Component, public tovarn::IInjectable {
   bool IsInited() const { return _isInited; }
 
  private:
+  const std::string& ColorPropertyName(const platform::Material& material) const;
+
   const platform::Prefab* _prefab = nullptr;
   float ballSize_ = 0;
   platform::Ref<platform::Transform> _ballParentTransform;
