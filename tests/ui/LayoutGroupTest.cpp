@@ -149,4 +149,27 @@ TEST_F(LayoutGroupTest, ChildrenKeepTheirAnchoredPositionsWhenTheParentResizes) 
   EXPECT_EQ(corner.ScreenRect(), (UiRect{750, 200 + 150, 50, 50}));
 }
 
+TEST_F(LayoutGroupTest, ReparentingKeepsAStretchedWidgetsPlaceAndSize) {
+  GameObject& slot = Container();
+  RectTransform& handle = Child(slot, {0, 0});
+  handle.StretchToParent();
+  GameObject& screen = scene.Widget("screen", {540, 960}, {1080, 1920});
+  const UiRect before = handle.ScreenRect();
+  handle.SetParent(&screen.transform());
+  EXPECT_EQ(handle.ScreenRect(), before);
+  handle.SetParent(&slot.transform());
+  EXPECT_EQ(handle.ScreenRect(), before);
+  EXPECT_EQ(handle.sizeDelta(), glm::vec2(0));
+  // Not staying in place: the anchored position and size delta are kept instead.
+  handle.SetAnchoredPosition({5, 6});
+  handle.SetParent(&screen.transform(), false);
+  EXPECT_EQ(handle.anchoredPosition(), glm::vec2(5, 6));
+  EXPECT_EQ(handle.size(), glm::vec2(1080, 1920));
+  handle.SetParent(&slot.transform());
+  // Transform::SetParent alone lets the stretched anchors take the new parent's size.
+  handle.transform().SetParent(&screen.transform());
+  handle.StretchToParent();
+  EXPECT_EQ(handle.size(), glm::vec2(1080, 1920));
+}
+
 }  // namespace

@@ -137,6 +137,21 @@ void RectTransform::Place(const glm::vec2& anchor, const glm::vec2& anchoredPosi
   SetAnchoredPosition(anchoredPosition);
 }
 
+void RectTransform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (!worldPositionStays) {
+    const glm::vec2 anchored = anchoredPosition();
+    transform().SetParent(parent, false);
+    SetAnchoredPosition(anchored);
+    return;
+  }
+  const glm::vec2 size = rect().size();
+  transform().SetParent(parent, true);
+  // The pivot stays where it was on the screen; growing about it keeps the rectangle in place.
+  const glm::vec2 pivotSpot = anchoredPosition();
+  SetSize(size);
+  SetAnchoredPosition(pivotSpot);
+}
+
 void RectTransform::GetLocalCorners(glm::vec3 corners[4]) const {
   const UiRect r = rect();
   corners[0] = {r.xMin(), r.yMin(), 0};

@@ -53,6 +53,11 @@ class RectTransform : public Component {
   glm::vec2 ScreenToLocal(const glm::vec2& screenPoint) const;
   bool ContainsScreenPoint(const glm::vec2& screenPoint) const { return rect().Contains(ScreenToLocal(screenPoint)); }
 
+  // Reparents the widget. With worldPositionStays it keeps its place and size on the screen
+  // (Transform::SetParent alone keeps the place but lets stretched anchors take the new
+  // parent's size); otherwise it keeps its anchored position and size delta.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+
   // The parent's RectTransform, if the parent has one.
   RectTransform* parentRect() const;
   // The UI components on this object.
