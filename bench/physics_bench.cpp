@@ -9,6 +9,8 @@
 //   touching     as constrained, with the balls of one fighter also colliding with each other
 //   bursting     welded, and every step one ball of each fighter bursts (its joints are destroyed
 //                and it leaves), so the welded bodies are split and rebuilt every step
+//   piloted      welded, each fighter hanging on a kinematic pilot (as the game's character) that
+//                is moved towards the other fighter instead of pushing the balls
 // Counters: "median_ms" (median cost of one step), "budget_ratio" (that median over the 20 ms
 // frame), "stretch_pct" (largest change of a jointed pair's distance, in percent of the ball size)
 // and "bodies" (simulated Bullet bodies).
@@ -40,11 +42,27 @@ constexpr float kStep = 0.02f;
 constexpr int kSettleSteps = 100;  // the fighters land and meet
 constexpr int kMeasuredSteps = 200;
 
-enum Mode { kWelded, kConstrained, kTouching, kBursting };
+// Modules run their physics step in the order they were created: these two bracket the world's.
+struct StepClock {
+  static inline std::chrono::steady_clock::time_point start;
+  static inline std::vector<double> costs;  // milliseconds
+};
+struct StepStart : EngineModule {
+  void PhysicsStep(float) override { StepClock::start = std::chrono::steady_clock::now(); }
+};
+struct StepEnd : EngineModule {
+  void PhysicsStep(float) override {
+    StepClock::costs.push_back(
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - StepClock::start).count());
+  }
+};
+
+enum Mode { kWelded, kConstrained, kTouching, kBursting, kPiloted };
 
 struct Fighter {
+  Rigidbody* pilot = nullptr;
   std::vector<Rigidbody*> balls;
-  std::vector<std::pair<int, int>> pairs;
+  std::vector<std::pair<Rigidbody*, Rigidbody*>> pairs;  // jointed, with their distance when joined
   std::vector<float> restDistances;
 };
 
@@ -84,14 +102,39 @@ Fighter MakeFighter(int balls, int layer, float startX, float direction) {
       if (distance > kJoinDistance) continue;
       a.gameObject().AddComponent<FixedJoint>().SetConnectedBody(&b);
       b.gameObject().AddComponent<FixedJoint>().SetConnectedBody(&a);
-      fighter.pairs.emplace_back(static_cast<int>(i), static_cast<int>(j));
+      fighter.pairs.emplace_back(&a, &b);
       fighter.restDistances.push_back(distance);
     }
   }
   return fighter;
 }
 
+// A kinematic pilot in the middle of the stroke, joined to the balls around it.
+void AddPilot(Fighter& fighter, int layer) {
+  glm::vec3 middle(0.0f);
+  for (Rigidbody* ball : fighter.balls) middle += ball->transform().position() / float(fighter.balls.size());
+  GameObject& pilot = CreateGameObject("pilot");
+  pilot.SetLayer(layer);
+  pilot.transform().SetPosition(middle);
+  pilot.AddComponent<SphereCollider>().SetRadius(0.3f);
+  fighter.pilot = &pilot.AddComponent<Rigidbody>();
+  fighter.pilot->SetIsKinematic(true);
+  for (Rigidbody* ball : fighter.balls) {
+    if (glm::distance(ball->transform().position(), middle) > 1.0f) continue;
+    pilot.AddComponent<FixedJoint>().SetConnectedBody(ball);
+    ball->gameObject().AddComponent<FixedJoint>().SetConnectedBody(fighter.pilot);
+    fighter.pairs.emplace_back(fighter.pilot, ball);
+    fighter.restDistances.push_back(glm::distance(ball->transform().position(), middle));
+  }
+}
+
 void Push(const Fighter& fighter, float direction) {
+  if (fighter.pilot) {
+    // Like the enemy driver, the pilots close in and then keep their distance.
+    if (std::abs(fighter.pilot->transform().position().x) > 3.0f)
+      fighter.pilot->transform().Translate({direction * 0.03f, 0, 0});
+    return;
+  }
   for (Rigidbody* ball : fighter.balls)
     if (ball) ball->AddForce({direction * 4.0f, 0, 0}, ForceMode::Acceleration);
 }
@@ -106,6 +149,8 @@ void Burst(Fighter& fighter, int index) {
         if (back->connectedBody() == ball) Destroy(back);
     Destroy(joint);
   }
+  for (auto& [a, b] : fighter.pairs)
+    if (a == ball || b == ball) a = b = nullptr;
   Destroy(&ball->gameObject());
   ball = nullptr;
 }
@@ -113,10 +158,9 @@ void Burst(Fighter& fighter, int index) {
 float Stretch(const Fighter& fighter) {
   float largest = 0;
   for (size_t k = 0; k < fighter.pairs.size(); ++k) {
-    const auto [i, j] = fighter.pairs[k];
-    if (!fighter.balls[i] || !fighter.balls[j]) continue;
-    const float distance =
-        glm::distance(fighter.balls[i]->transform().position(), fighter.balls[j]->transform().position());
+    const auto [a, b] = fighter.pairs[k];
+    if (!a || !b) continue;
+    const float distance = glm::distance(a->transform().position(), b->transform().position());
     largest = std::max(largest, std::abs(distance - fighter.restDistances[k]));
   }
   return largest;
@@ -126,8 +170,10 @@ void BM_FightStep(benchmark::State& state) {
   const int balls = static_cast<int>(state.range(0));
   const Mode mode = static_cast<Mode>(state.range(1));
   Engine engine;
+  engine.Module<StepStart>();
   PhysicsWorld& world = engine.Module<PhysicsWorld>();
-  world.SetWeldsJoints(mode == kWelded || mode == kBursting);
+  engine.Module<StepEnd>();
+  world.SetWeldsJoints(mode != kConstrained && mode != kTouching);
   if (mode != kTouching) {
     Physics::IgnoreLayerCollision(8, 8);
     Physics::IgnoreLayerCollision(9, 9);
@@ -137,6 +183,10 @@ void BM_FightStep(benchmark::State& state) {
   ground.AddComponent<BoxCollider>().SetSize({200, 1, 20});
   Fighter left = MakeFighter(balls, 8, -7.5f, 1);
   Fighter right = MakeFighter(balls, 9, 7.5f, -1);
+  if (mode == kPiloted) {
+    AddPilot(left, 8);
+    AddPilot(right, 9);
+  }
   auto step = [&] {
     Push(left, 1);
     Push(right, -1);
@@ -144,7 +194,7 @@ void BM_FightStep(benchmark::State& state) {
   };
   for (int i = 0; i < kSettleSteps; ++i) step();
 
-  std::vector<double> costs;
+  StepClock::costs.clear();
   float stretch = 0;
   int bursts = 0;
   for (auto _ : state) {
@@ -153,11 +203,10 @@ void BM_FightStep(benchmark::State& state) {
       Burst(left, index);
       Burst(right, index);
     }
-    const auto start = std::chrono::steady_clock::now();
     step();
-    costs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     stretch = std::max({stretch, Stretch(left), Stretch(right)});
   }
+  std::vector<double>& costs = StepClock::costs;
   std::nth_element(costs.begin(), costs.begin() + static_cast<long>(costs.size() / 2), costs.end());
   const double median = costs[costs.size() / 2];
   state.counters["median_ms"] = median;
@@ -165,12 +214,12 @@ void BM_FightStep(benchmark::State& state) {
   state.counters["stretch_pct"] = 100.0 * stretch / kBallSize;
   state.counters["bodies"] = world.simulatedBodyCount();
   state.counters["joints"] = static_cast<double>(2 * (left.pairs.size() + right.pairs.size()));
-  static const char* names[] = {"welded", "constrained", "touching", "bursting"};
+  static const char* names[] = {"welded", "constrained", "touching", "bursting", "piloted"};
   std::printf("2 x %d balls, %-11s: median step %.3f ms = %.3f of the 20 ms frame, stretch %.1f%% of a ball\n", balls,
               names[mode], median, median / 20.0, 100.0 * stretch / kBallSize);
 }
 BENCHMARK(BM_FightStep)
-    ->ArgsProduct({{150, 300}, {kWelded, kConstrained, kTouching, kBursting}})
+    ->ArgsProduct({{150, 300}, {kWelded, kConstrained, kTouching, kBursting, kPiloted}})
     ->Iterations(kMeasuredSteps)
     ->Unit(benchmark::kMillisecond);
 

@@ -160,6 +160,22 @@ TEST_F(ContactTest, ObjectDestroyedInsideItsOwnCallbackIsSafe) {
   EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 10, LayerMask::Everything).size() == 2);  // ground and zone
 }
 
+TEST_F(ContactTest, DisabledColliderLetsTheBallThroughUntilEnabledAgain) {
+  GameObject& ground = MakeGround();
+  auto& groundLog = ground.AddComponent<ContactLog>();
+  GameObject& ball = MakeBall({0, 0.25f, 0}, 0.5f);
+  engine.Ticks(5);
+  BodyOf(ball).Sleep();
+  ground.GetComponent<Collider>()->SetEnabled(false);
+  EXPECT_EQ(groundLog.events, (Events{"CollisionEnter ball", "CollisionExit ball"}));  // its object still listens
+  EXPECT_FALSE(BodyOf(ball).IsSleeping());  // what rested on it falls
+  engine.Ticks(20);
+  EXPECT_LT(ball.transform().position().y, -0.3f);
+  EXPECT_FALSE(Physics::Raycast(Ray({3, 5, 0}, {0, -1, 0})));
+  ground.GetComponent<Collider>()->SetEnabled(true);
+  EXPECT_TRUE(Physics::Raycast(Ray({3, 5, 0}, {0, -1, 0})));
+}
+
 TEST_F(ContactTest, SwitchingToTriggerEndsTheContactAndStartsATriggerPair) {
   GameObject& ground = MakeGround();
   auto& groundLog = ground.AddComponent<ContactLog>();

@@ -82,6 +82,8 @@ TEST_P(JointTest, KinematicBodyCarriesWhatIsJoinedToIt) {
   }
   EXPECT_NEAR(b.transform().position().y, 1.0f, 0.02f);
   EXPECT_NEAR(b.transform().position().x, 0.6f, 0.01f);
+  // The two joints of a pair hold the same pose and are solved as one constraint.
+  EXPECT_EQ(engine.Module<PhysicsWorld>().constraintCount(), GetParam() ? 1 : 2);
   // Released, the whole structure keeps moving up with the pilot's last velocity.
   BodyOf(pilot).SetIsKinematic(false);
   engine.Ticks(10);

@@ -171,6 +171,9 @@ void ContactTracker::Forget(Collider& collider) {
     }
   }
   for (const Touch& touch : ended) {
+    // What rested on the collider must not stay asleep in the air.
+    for (const Ref<Collider>& side : {touch.a, touch.b})
+      if (side && side.Get() != &collider && side->sim_ && side->sim_->isBody()) side->sim_->rigid()->activate(true);
     if (touch.toldA && touch.a && touch.b) Tell(*touch.a, *touch.b, Phase::Exit, touch.trigger, nullptr);
     if (touch.toldB && touch.a && touch.b) Tell(*touch.b, *touch.a, Phase::Exit, touch.trigger, nullptr);
   }

@@ -59,7 +59,7 @@ class FixedJoint : public Component {
   Rigidbody* connectedEnd_ = nullptr;
   glm::vec3 relativePosition_{0.0f};   // this body's frame in the connected body's frame (or the world's)
   glm::quat relativeRotation_{1, 0, 0, 0};
-  std::unique_ptr<JointLink> link_;     // the Bullet constraint, when the joint is not welded
+  std::shared_ptr<JointLink> link_;     // the Bullet constraint, when the joint is not welded
 };
 
 }  // namespace platform

@@ -85,7 +85,6 @@ void PhysicsWorld::Dissolve(SimBody& group) {
     member->carriedSleeping_ = group.kind == SimBody::Kind::Dynamic && !body.isActive();
     for (FixedJoint* joint : member->joints_) {
       if (!joint->link_) continue;
-      bullet_->world.removeConstraint(joint->link_->constraint.get());
       joint->link_.reset();
       pendingLinks_.push_back(joint);
     }

@@ -1,6 +1,8 @@
 // PhysicsWorld, the joint side: which bodies a joint holds, the Bullet constraints of the joints
 // that are not welded, and breaking under load.
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "platform/GameObject.h"
 #include "platform/physics/BulletMath.h"
@@ -32,10 +34,7 @@ void PhysicsWorld::Link(FixedJoint& joint) {
 }
 
 void PhysicsWorld::Unlink(FixedJoint& joint) {
-  if (joint.link_) {
-    bullet_->world.removeConstraint(joint.link_->constraint.get());
-    joint.link_.reset();
-  }
+  joint.link_.reset();
   for (Rigidbody* end : {joint.ownerEnd_, joint.connectedEnd_}) {
     if (!end) continue;
     auto& list = end->joints_;
@@ -52,6 +51,7 @@ void PhysicsWorld::CreatePendingLinks() {
   pending.swap(pendingLinks_);
   std::sort(pending.begin(), pending.end(), [](const FixedJoint* a, const FixedJoint* b) { return a->serial_ < b->serial_; });
   pending.erase(std::unique(pending.begin(), pending.end()), pending.end());
+  std::map<std::tuple<const SimBody*, const SimBody*, bool>, std::shared_ptr<JointLink>> shared;
   for (FixedJoint* joint : pending) {
     if (joint->world_ != this || joint->link_ || Welds(*joint)) continue;
     Rigidbody* a = joint->ownerEnd_;
@@ -63,17 +63,22 @@ void PhysicsWorld::CreatePendingLinks() {
     if (simA == simB) continue;  // already welded through other joints
     const bool anyDynamic = simA->kind == SimBody::Kind::Dynamic || (simB && simB->kind == SimBody::Kind::Dynamic);
     if (!anyDynamic) continue;
+    const bool disableCollisions = simB && !joint->enableCollision_;
+    const auto key = std::make_tuple(std::min(simA, simB), std::max(simA, simB), disableCollisions);
+    if (joint->unbreakable() && simB) {
+      if (auto found = shared.find(key); found != shared.end()) {
+        joint->link_ = found->second;
+        continue;
+      }
+    }
     const btTransform frameInA = SimBody::Offset(*a);
     const btTransform relative = ToBt(joint->relativePosition_, joint->relativeRotation_);
     const btTransform frameInB = toWorld ? relative : SimBody::Offset(*b) * relative;
     btRigidBody& bodyB = simB ? *simB->rigid() : btTypedConstraint::getFixedBody();
-    auto link = std::make_unique<JointLink>();
-    link->constraint = std::make_unique<btFixedConstraint>(*simA->rigid(), bodyB, frameInA, frameInB);
-    link->constraint->setJointFeedback(&link->feedback);
-    link->constraint->enableFeedback(true);
-    link->anchorInA = frameInA.getOrigin();
-    bullet_->world.addConstraint(link->constraint.get(), simB && !joint->enableCollision_);
-    joint->link_ = std::move(link);
+    auto constraint = std::make_unique<btFixedConstraint>(*simA->rigid(), bodyB, frameInA, frameInB);
+    joint->link_ = std::make_shared<JointLink>(bullet_->world, std::move(constraint), disableCollisions);
+    joint->link_->anchorInA = frameInA.getOrigin();
+    if (joint->unbreakable() && simB) shared.emplace(key, joint->link_);
   }
 }
 

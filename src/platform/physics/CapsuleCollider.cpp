@@ -1,33 +1,13 @@
+#include "platform/physics/CapsuleCollider.h"
+
 #include <algorithm>
 #include <cmath>
-
-#include "platform/physics/BoxCollider.h"
-#include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/SphereCollider.h"
 
 namespace platform {
 
 namespace {
 float MaxAbs(float a, float b) { return std::max(std::abs(a), std::abs(b)); }
 }  // namespace
-
-void SphereCollider::SetRadius(float radius) {
-  radius_ = radius;
-  ShapeChanged();
-}
-
-ShapeSpec SphereCollider::Spec(const glm::vec3& scale) const {
-  return {ShapeSpec::Type::Sphere, glm::vec3(std::abs(radius_) * MaxAbs(MaxAbs(scale.x, scale.y), scale.z)), 1};
-}
-
-void BoxCollider::SetSize(const glm::vec3& size) {
-  size_ = size;
-  ShapeChanged();
-}
-
-ShapeSpec BoxCollider::Spec(const glm::vec3& scale) const {
-  return {ShapeSpec::Type::Box, glm::abs(size_ * scale) * 0.5f, 1};
-}
 
 void CapsuleCollider::SetRadius(float radius) {
   radius_ = radius;
