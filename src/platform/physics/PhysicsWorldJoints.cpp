@@ -15,6 +15,14 @@
 
 namespace platform {
 
+namespace {
+
+// A loaded joint lags about g * dt * dt / ERP behind its pose each step: with Bullet's default of
+// 0.2 a ball hanging on a kinematic part sags by more than a centimetre, with 0.8 by 3 mm.
+constexpr btScalar kJointErp = 0.8f;
+
+}  // namespace
+
 Rigidbody* PhysicsWorld::Registered(Rigidbody* body) const { return body && body->world_ == this ? body : nullptr; }
 
 void PhysicsWorld::Link(FixedJoint& joint) {
@@ -76,6 +84,7 @@ void PhysicsWorld::CreatePendingLinks() {
     const btTransform frameInB = toWorld ? relative : SimBody::Offset(*b) * relative;
     btRigidBody& bodyB = simB ? *simB->rigid() : btTypedConstraint::getFixedBody();
     auto constraint = std::make_unique<btFixedConstraint>(*simA->rigid(), bodyB, frameInA, frameInB);
+    for (int axis = 0; axis < 6; ++axis) constraint->setParam(BT_CONSTRAINT_STOP_ERP, kJointErp, axis);
     joint->link_ = std::make_shared<JointLink>(bullet_->world, std::move(constraint), disableCollisions);
     joint->link_->anchorInA = frameInA.getOrigin();
     if (joint->unbreakable() && simB) shared.emplace(key, joint->link_);
