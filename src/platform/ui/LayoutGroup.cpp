@@ -132,7 +132,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
       crossSize = Expands(cross) ? std::max(wanted.min, crossAvailable)
                                  : std::clamp(wanted.preferred, wanted.min, std::max(wanted.min, crossAvailable));
     }
-    glm::vec2 position, size;
+    glm::vec2 position(0.0f), size(0.0f);
     position[main] = cursor + AlignedStart(main, slots[i], sizes[i]);  // within its slot
     size[main] = sizes[i];
     position[cross] = PaddingStart(padding, cross) + AlignedStart(cross, crossAvailable, crossSize);
