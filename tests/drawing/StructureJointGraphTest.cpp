@@ -7,6 +7,7 @@
 #include "drawing/PlaneComponent.h"
 #include "drawing/SpawningObjectComponent.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Prefab.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/FixedJoint.h"
@@ -158,6 +159,38 @@ TEST_F(StructureJointGraph, JointsHoldTheStructureAndClearingDropsThePiece) {
   engine.Ticks(25);
   EXPECT_LT(ball.transform().position().y, 0.0f);
   EXPECT_FALSE(Joined(rotor, ball));
+}
+
+TEST_F(StructureJointGraph, LeavingPiecesFallWhileTheFighterKeepsTheRest) {
+  BallComponent& kept = AddBall(0, 0);
+  BallComponent& lost = AddBall(3, 0);
+  SpawningObjectComponent& rotor = AddPart("Rotor", {0, 2, 0}, glm::vec3(0.1f));
+  plane->itemsComponents.resize(2);
+
+  plane->Clear();
+  EXPECT_TRUE(plane->itemsComponents.empty());
+  EXPECT_EQ(plane->ballsComponents.size(), 2u);
+  EXPECT_EQ(plane->spawningObjectComponents.size(), 1u);
+
+  plane->RemoveBall(lost);
+  EXPECT_EQ(plane->ballsComponents, std::vector<Ref<BallComponent>>{kept});
+  EXPECT_TRUE(lost.Rb()->useGravity());
+  EXPECT_FALSE(kept.Rb()->useGravity());
+
+  kept.StartGoingToRemove();
+  EXPECT_TRUE(kept.goingToRemove);
+  EXPECT_TRUE(kept.Rb()->useGravity());
+
+  rotor.SwitchOnGravity();  // a blueprint part also stops being held kinematically
+  EXPECT_TRUE(rotor.Rb()->useGravity());
+  EXPECT_FALSE(rotor.Rb()->isKinematic());
+}
+
+TEST_F(StructureJointGraph, ElementWithoutABodyOnlyLogsWhenSwitchedToGravity) {
+  auto& element = CreateGameObject("Loose").AddComponent<BallComponent>();
+  LogCapture log;
+  element.SwitchOnGravity();
+  EXPECT_TRUE(log.Contains("-------------------------------------------------------------------- Loose"));
 }
 
 }  // namespace
