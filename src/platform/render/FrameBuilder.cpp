@@ -20,9 +20,26 @@ glm::vec3 FrameBuilder::TowardsCamera(const glm::vec3& point) const {
   return length > 1e-6f ? offset / length : -forward_;
 }
 
+float FrameBuilder::ProjectedPixels(const glm::vec3& center, float radius) const {
+  // projection[1][1] is 1 / tan(half the vertical view) for perspective, 1 / half height for ortho.
+  const float scale = frame_.projection[1][1] * frame_.height;
+  if (orthographic_) return radius * scale;
+  const float depth = glm::dot(center - position_, forward_);
+  return depth > radius ? radius * scale / depth : static_cast<float>(frame_.height);
+}
+
 void FrameBuilder::AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, const Color& color,
                            float glossiness, int sortingOrder) {
-  const MeshDraw draw{&mesh, &material, model, color, glossiness};
+  const Mesh* shown = &mesh;
+  if (mesh.coarser) {
+    const glm::vec3 center = model * glm::vec4(mesh.bounds().center, 1.0f);
+    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                  glm::length(glm::vec3(model[2]))});
+    const glm::vec3& extents = mesh.bounds().extents;
+    const float pixels = ProjectedPixels(center, std::max({extents.x, extents.y, extents.z}) * scale);
+    while (shown->coarser && pixels < shown->coarserBelowPixels) shown = shown->coarser.get();
+  }
+  const MeshDraw draw{shown, &material, model, color, glossiness};
   if (!material.transparent && color.a >= 1.0f) {
     frame_.opaque.push_back(draw);
     return;

@@ -22,8 +22,11 @@ class FrameBuilder {
   // The direction from a point towards the eye (the same everywhere for an orthographic camera).
   glm::vec3 TowardsCamera(const glm::vec3& point) const;
 
+  // Picks the mesh's coarser levels by how tall it shows on screen.
   void AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, const Color& color,
                float glossiness, int sortingOrder = 0);
+  // About how many pixels tall a sphere of `radius` around `center` shows.
+  float ProjectedPixels(const glm::vec3& center, float radius) const;
 
   // Starts a batch of triangles; `center` decides where it falls in the back-to-front order.
   void BeginBatch(const Texture* texture, BlendMode blend, bool round, int sortingOrder, const glm::vec3& center);

@@ -2,6 +2,7 @@
 // Mesh: triangles with positions, normals, tangents and UVs, kept on the CPU. The GL renderer
 // uploads it again when `version` changes. Front faces wind clockwise as seen from outside
 // (the left-handed world's convention).
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -25,6 +26,11 @@ class Mesh : public Asset {
   std::vector<glm::vec2> uv;
   std::vector<unsigned> triangles;  // three indices a triangle
   unsigned version = 0;             // bump after editing (MarkChanged)
+
+  // A simpler version drawn instead when this mesh's bounds cover fewer than `coarserBelowPixels`
+  // pixels of screen height; it may have a coarser one of its own.
+  std::shared_ptr<Mesh> coarser;
+  float coarserBelowPixels = 0;
 
   int vertexCount() const { return static_cast<int>(vertices.size()); }
   const Bounds& bounds() const { return bounds_; }

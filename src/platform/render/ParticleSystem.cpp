@@ -25,6 +25,7 @@ void ParticleSystem::ForEachSystem(bool withChildren, Action action) {
 
 void ParticleSystem::Play(bool withChildren) {
   ForEachSystem(withChildren, [](ParticleSystem& system) {
+    system.awakePending_ = false;
     if (system.state_ == State::Stopped) {
       system.time_ = 0;
       system.emissionDebt_ = 0;
@@ -35,13 +36,17 @@ void ParticleSystem::Play(bool withChildren) {
 
 void ParticleSystem::Stop(bool withChildren, bool clear) {
   ForEachSystem(withChildren, [clear](ParticleSystem& system) {
+    system.awakePending_ = false;
     system.state_ = State::Stopped;
     if (clear) system.particles_.clear();
   });
 }
 
 void ParticleSystem::Pause(bool withChildren) {
-  ForEachSystem(withChildren, [](ParticleSystem& system) { system.state_ = State::Paused; });
+  ForEachSystem(withChildren, [](ParticleSystem& system) {
+    system.awakePending_ = false;
+    system.state_ = State::Paused;
+  });
 }
 
 void ParticleSystem::Clear(bool withChildren) {
@@ -50,6 +55,13 @@ void ParticleSystem::Clear(bool withChildren) {
 
 void ParticleSystem::OnEnable() {
   Renderer::OnEnable();
+  // Decided at the first frame, so that settings made right after AddComponent count.
+  awakePending_ = true;
+}
+
+void ParticleSystem::StartIfAwakePending() {
+  if (!awakePending_) return;
+  awakePending_ = false;
   if (!playOnAwake) return;
   particles_.clear();
   state_ = State::Stopped;
@@ -87,7 +99,8 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::EmitDuring(float from, float to) {
   emissionDebt_ += rateOverTime * (to - from);
-  int count = static_cast<int>(emissionDebt_);
+  // The tolerance keeps 50 a second times 0.02 s from rounding down to nothing.
+  int count = static_cast<int>(emissionDebt_ + 1e-4f);
   emissionDebt_ -= static_cast<float>(count);
   for (const ParticleBurst& burst : bursts)
     if (burst.time >= from && burst.time < to) count += burst.count;
@@ -122,6 +135,7 @@ void ParticleSystem::Step(float seconds) {
 void ParticleSystem::Simulate(float seconds) { Step(seconds); }
 
 void ParticleSystem::Advance(float deltaTime) {
+  StartIfAwakePending();
   if (state_ != State::Paused) Step(deltaTime);
 }
 

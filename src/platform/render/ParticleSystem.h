@@ -25,7 +25,7 @@ class ParticleSystem : public Renderer {
  public:
   float duration = 5;
   bool loop = true;
-  bool playOnAwake = true;  // starts afresh each time the object becomes active
+  bool playOnAwake = true;  // starts afresh on the first frame each time the object becomes active
   float startLifetime = 5;
   float startSpeed = 5;
   float startSize = 1;
@@ -70,11 +70,13 @@ class ParticleSystem : public Renderer {
   };
   template <class Action>
   void ForEachSystem(bool withChildren, Action action);
+  void StartIfAwakePending();
   void EmitDuring(float from, float to);
   void Step(float seconds);
   float Random01();
 
   State state_ = State::Stopped;
+  bool awakePending_ = false;
   float time_ = 0;
   float emissionDebt_ = 0;  // the part of a particle the rate has owed so far
   std::vector<Particle> particles_;

@@ -179,12 +179,24 @@ std::shared_ptr<Mesh> CreatePlaneMesh(int cells) {
   return mesh;
 }
 
+// Balls are the game's most drawn mesh and mostly small on screen: smooth up close, a few dozen
+// triangles when they are a couple of dozen pixels tall.
+std::shared_ptr<Mesh> SphereWithCoarserLevels() {
+  auto mesh = CreateSphereMesh(32, 20);
+  auto middle = CreateSphereMesh(16, 10);
+  middle->coarser = CreateSphereMesh(10, 6);
+  middle->coarserBelowPixels = 40;
+  mesh->coarser = middle;
+  mesh->coarserBelowPixels = 140;
+  return mesh;
+}
+
 std::shared_ptr<Mesh> PrimitiveMesh(PrimitiveType type) {
   static std::array<std::shared_ptr<Mesh>, 6> shared;
   auto& mesh = shared[static_cast<size_t>(type)];
   if (mesh) return mesh;
   switch (type) {
-    case PrimitiveType::Sphere: mesh = CreateSphereMesh(); break;
+    case PrimitiveType::Sphere: mesh = SphereWithCoarserLevels(); break;
     case PrimitiveType::Cube: mesh = CreateBoxMesh(); break;
     case PrimitiveType::Cylinder: mesh = CreateCylinderMesh(); break;
     case PrimitiveType::Capsule: mesh = CreateCapsuleMesh(); break;

@@ -19,7 +19,7 @@ std::shared_ptr<Mesh> CreateCapsuleMesh(int segments = 24, int rings = 16);
 std::shared_ptr<Mesh> CreateQuadMesh();
 std::shared_ptr<Mesh> CreatePlaneMesh(int cells = 10);
 
-// One shared mesh per type, made on first use.
+// One shared mesh per type, made on first use. The sphere brings coarser levels for small balls.
 std::shared_ptr<Mesh> PrimitiveMesh(PrimitiveType type);
 
 // A new object with a MeshFilter and a MeshRenderer drawing the primitive in the default material.
