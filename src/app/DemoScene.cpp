@@ -115,6 +115,19 @@ platform::Light& BuildLightAndSky() {
   return light;
 }
 
+// A second camera draws the hero into a texture that the UI shows as a picture.
+std::shared_ptr<platform::Texture> BuildPreviewCamera() {
+  auto picture = std::make_shared<platform::Texture>(256, 256);
+  picture->isRenderTarget = true;
+  platform::GameObject& eye = platform::CreateGameObject("Preview Camera");
+  eye.transform().SetPosition(kDemoHeroPosition + glm::vec3(-1.6f, 1.4f, -2.6f));
+  eye.transform().LookAt(kDemoHeroPosition);
+  platform::Camera& camera = eye.AddComponent<platform::Camera>();
+  camera.fieldOfView = 40;
+  camera.targetTexture = picture;
+  return picture;
+}
+
 void BuildCamera() {
   platform::GameObject& eye = platform::CreateGameObject("Main Camera");
   eye.tag = "MainCamera";
@@ -208,12 +221,13 @@ void RegisterDemoScene() {
   platform::SceneManager::RegisterScene(kDemoSceneIndex, [](platform::Scene&) {
     platform::Light& sun = BuildLightAndSky();
     BuildCamera();
+    std::shared_ptr<platform::Texture> preview = BuildPreviewCamera();
     BuildGround();
     platform::GameObject& hero = BuildBalls();
     BuildComet();
     BuildSparks();
     BuildPen();
-    BuildDemoUi(hero, sun);
+    BuildDemoUi(hero, sun, preview);
   });
 }
 

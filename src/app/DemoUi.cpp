@@ -14,6 +14,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -54,6 +55,12 @@ const platform::Sprite& Rounded() {
   return *sprite;
 }
 
+// Holds a share of a texture that a widget shows by plain pointer.
+class KeepAlive : public platform::Component {
+ public:
+  std::shared_ptr<platform::Texture> texture;
+};
+
 GameObject& Widget(const std::string& name, GameObject& parent, const glm::vec2& anchor, const glm::vec2& position,
                    const glm::vec2& size) {
   GameObject& object = platform::CreateGameObject(name, &parent.transform());
@@ -90,6 +97,19 @@ void BuildTitle(GameObject& canvas) {
   text.effectDistance = {0, -6};
   GameObject& hint = Widget("Hint", canvas, {0.5f, 1}, {0, -290}, {1000, 70});
   Label(hint, "hold and drag to draw", 46, Color::FromBytes(40, 60, 100, 200));
+}
+
+void BuildPreview(GameObject& canvas, std::shared_ptr<platform::Texture> picture) {
+  GameObject& frame = Widget("Preview", canvas, {0, 0}, {kDemoPreviewCenterX, kDemoPreviewCenterY}, {280, 280});
+  RectTransform::Of(frame).SetPivot({0.5f, 0.5f});
+  RectTransform::Of(frame).SetAnchoredPosition({kDemoPreviewCenterX, kDemoPreviewCenterY});
+  Panel(frame, Color(1, 1, 1, 0.85f), 1.5f).raycastTarget = false;
+  GameObject& image = Widget("Picture", frame, {0.5f, 0.5f}, {0, 0}, {256, 256});
+  platform::RawImage& raw = image.AddComponent<platform::RawImage>();
+  raw.texture = picture.get();
+  raw.raycastTarget = false;
+  // The picture's texture lives as long as the camera drawing it; the widget keeps it too.
+  image.AddComponent<KeepAlive>().texture = std::move(picture);
 }
 
 void BuildSlider(GameObject& panel, platform::Light& sun) {
@@ -129,11 +149,12 @@ void BuildButton(GameObject& panel, GameObject& hero) {
 
 }  // namespace
 
-void BuildDemoUi(GameObject& hero, platform::Light& sun) {
+void BuildDemoUi(GameObject& hero, platform::Light& sun, std::shared_ptr<platform::Texture> preview) {
   platform::CreateGameObject("EventSystem").AddComponent<platform::EventSystem>();
   GameObject& canvas = platform::CreateGameObject("Canvas");
   canvas.AddComponent<platform::Canvas>();
   BuildTitle(canvas);
+  BuildPreview(canvas, std::move(preview));
   GameObject& panel = Widget("Panel", canvas, {0.5f, 0}, {0, 30}, {960, 400});
   Panel(panel, Color(1, 1, 1, 0.72f), 0.5f);
   BuildSlider(panel, sun);

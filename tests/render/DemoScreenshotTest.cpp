@@ -1,6 +1,7 @@
 // The demo drawn by the real binary under Xvfb (Mesa's software renderer), checked by looking at
 // its screenshot: the lit hero ball shows red where the camera puts its centre, the sky above is
-// blue, and the dragged pointer leaves its dark stroke on the ground.
+// blue, the UI's picture of the second camera's view shows the hero too, and the dragged pointer
+// leaves its dark stroke on the ground.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -15,6 +16,7 @@
 #include <stb/stb_image.h>
 
 #include "app/DemoScene.h"
+#include "app/DemoUi.h"
 #include "platform/Engine.h"
 #include "platform/Screen.h"
 #include "platform/render/Camera.h"
@@ -113,6 +115,14 @@ TEST_F(DemoScreenshotTest, LitBallStandsInFrontOfTheSky) {
   const Rgb lit = image.At(static_cast<int>(hero.x) - offset, static_cast<int>(hero.y) + offset);
   const Rgb shade = image.At(static_cast<int>(hero.x) + offset, static_cast<int>(hero.y) - offset);
   EXPECT_GT(lit.r + lit.g + lit.b, shade.r + shade.g + shade.b + 40);
+
+  // The preview camera looks straight at the hero, so the middle of its picture is the ball.
+  const float scale = image.width() / 1080.0f;
+  const Rgb picture = image.At(static_cast<int>(vendaloo::kDemoPreviewCenterX * scale),
+                               static_cast<int>(vendaloo::kDemoPreviewCenterY * scale));
+  EXPECT_GT(picture.r, 120);
+  EXPECT_GT(picture.r, picture.g + 60);
+  EXPECT_GT(picture.r, picture.b + 60);
 }
 
 TEST_F(DemoScreenshotTest, DraggedPointerLeavesAStroke) {
