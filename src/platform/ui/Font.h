@@ -40,8 +40,6 @@ class Font {
   const Glyph& GetGlyph(char32_t codepoint, int pixelSize);
   // Starts the atlas over once it has filled its page budget; call between frames.
   void TrimAtlas();
-  size_t atlasPages() const { return pages_.size(); }
-  const std::vector<std::unique_ptr<Texture>>& pages() const { return pages_; }
 
  private:
   struct Face;
