@@ -138,6 +138,32 @@ TEST_F(DrawingE2ETest, StrokeThroughEveryZoneFinishesTheDrawingAndJoinsTheBalls)
   EXPECT_GE(pairs, static_cast<int>(balls.size()) - 1);
 }
 
+TEST_F(DrawingE2ETest, StrokeThatReachesTheLastZoneWithTheLastInkFinishesWithoutARestart) {
+  ASSERT_TRUE(Ready());
+  const platform::Ref<PlaneComponent> level = Game().playerPlane;
+  auto points = ThroughEveryZone();
+  const glm::vec2 lastZone = points.front();
+  Stroke(std::vector<glm::vec2>(points.begin() + 1, points.end()));
+  RunUntil([&] { return !Drawing().isDrawingNow; }, 1000);
+  ASSERT_FALSE(Game().objectsConnections[0]);
+
+  // Only a few balls of ink are left; the next stroke starts in the last zone and spends them.
+  Game().availableBallsCount = Drawing().inkSpent + 3;
+  int finished = 0, inkOver = 0;
+  tovarn::EventManager::Instance()->OnAllDetailsConnected.Add([&] { ++finished; });
+  tovarn::EventManager::Instance()->OnInkOver.Add([&] { ++inkOver; });
+  Stroke({lastZone, lastZone + glm::vec2(250, 0)});
+  RunUntil([&] { return !Drawing().isDrawingNow; }, 1000);
+  EXPECT_EQ(inkOver, 1);
+  EXPECT_EQ(finished, 1);
+  EXPECT_TRUE(Game().allDetailsWereConnected);
+  EXPECT_TRUE(Game().allBallsSpawned);
+
+  engine.Ticks(200);  // longer than any dismantling
+  EXPECT_TRUE(level);
+  EXPECT_EQ(ActiveBalls(), Drawing().inkSpent);
+}
+
 TEST_F(DrawingE2ETest, SpendingTheInkWithoutReachingAZoneDismantlesAndReloads) {
   ASSERT_TRUE(Ready());
   const platform::Ref<PlaneComponent> firstLevel = Game().playerPlane;
