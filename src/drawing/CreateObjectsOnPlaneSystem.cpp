@@ -4,6 +4,7 @@
 
 #include "battle/CharacterComponent.h"
 #include "battle/CollidersStorage.h"
+#include "battle/GunItemComponent.h"
 #include "drawing/BluePrint.h"
 #include "drawing/BluePrintData.h"
 #include "drawing/BluePrintsConfig.h"
@@ -73,6 +74,8 @@ void CreateObjectsOnPlaneSystem::SpawnBluePrint(const std::string&) {
   auto* bluePrint = instance.GetComponent<BluePrint>();
   if (!bluePrint) throw std::logic_error("Blueprint template \"" + selected + "\" has no BluePrint component");
   GetComponentsFromBluePrint(*bluePrint);
+  // Built-in guns of a blueprint count as details of the fighter.
+  for (GunItemComponent* gun : instance.GetComponentsInChildren<GunItemComponent>(true)) plane.Add(*gun);
   spawningObjectComponents = plane.spawningObjectComponents;
   game->objectsConnections.assign(plane.spawningObjectComponents.size(), false);
   // The new zones are not reached yet, whatever the old blueprint's drawing had reached.

@@ -38,6 +38,9 @@ class PlaneComponent : public platform::Component {
   float planeSpeedMultiplier = 1;
   float spawnBulletsSpeedMultiplier = 1;
 
+  // Attaches a detail: a chainsaw's blade takes this fighter's index, a gun's shooting part
+  // joins the shooting parts, facing forward.
+  void Add(ItemComponent& item);
   // Empties the details and shooting parts; balls, rotors and spawning objects stay.
   void Clear();
   // Takes the ball out of the fighter and lets it fall.

@@ -6,6 +6,9 @@
 
 #include "DrawingFixture.h"
 #include "battle/CharacterComponent.h"
+#include "battle/GunItemComponent.h"
+#include "battle/ShootingComponent.h"
+#include "drawing/BluePrint.h"
 #include "drawing/BluePrintData.h"
 #include "drawing/BluePrintsConfig.h"
 #include "drawing/CreateObjectsOnPlaneSystem.h"
@@ -37,11 +40,25 @@ inline const platform::Prefab& ModelTemplate(const std::string& name) {
   });
 }
 
+// A blueprint without zones that brings two guns of its own.
+inline const platform::Prefab& ArmedBluePrint() {
+  return platform::PrefabRegistry::Register("TestArmed", [](platform::GameObject& root) {
+    auto& bluePrint = root.AddComponent<BluePrint>();
+    bluePrint.CharacterSpawnPlace = platform::CreateGameObject("Seat", &root.transform()).transform();
+    for (const char* name : {"GunLeft", "GunRight"}) {
+      platform::GameObject& gun = platform::CreateGameObject(name, &root.transform());
+      gun.AddComponent<GunItemComponent>();
+      gun.AddComponent<ShootingComponent>();
+    }
+  });
+}
+
 class FighterTest : public DrawingTest {
  protected:
   FighterTest() {
     config_.bluePrintVariants = {{ThemeType::Default, &RegisterBluePrintTemplate("TestThreeZones", kThreeZones)},
-                                 {ThemeType::Pirate, &RegisterBluePrintTemplate("TestTwoZones", kTwoZones)}};
+                                 {ThemeType::Pirate, &RegisterBluePrintTemplate("TestTwoZones", kTwoZones)},
+                                 {ThemeType::War, &ArmedBluePrint()}};
     game->BluePrintData = std::make_shared<BluePrintData>();
     game->BluePrintData->AddBluePrint("Default");
     fighter = &AddSystem<CreateObjectsOnPlaneSystem>();

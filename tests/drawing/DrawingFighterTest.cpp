@@ -59,6 +59,20 @@ TEST_F(DrawingFighterTest, PickingAnotherBlueprintReplacesItAndStartsTheZonesAga
   EXPECT_EQ(Player().characterComponent->transform().position(), glm::vec3(11, 1, 0));
 }
 
+TEST_F(DrawingFighterTest, BuiltInGunsOfABlueprintAreDetailsOfTheFighter) {
+  ApplySkin("ModelA");
+  EXPECT_TRUE(Player().itemsComponents.empty());
+  PickBluePrint("War");
+  ASSERT_EQ(Player().itemsComponents.size(), 2u);
+  ASSERT_EQ(Player().shootingComponents.size(), 2u);
+  for (const auto& shooting : Player().shootingComponents) EXPECT_EQ(shooting->direction, 1);
+  EXPECT_TRUE(game->objectsConnections.empty());
+  // Back to a blueprint without guns: the old blueprint's details leave with it.
+  PickBluePrint("Default");
+  EXPECT_TRUE(Player().itemsComponents.empty());
+  EXPECT_TRUE(Player().shootingComponents.empty());
+}
+
 TEST_F(DrawingFighterTest, LaunchJoinsEachPartToTheElementsInItsJoiningBox) {
   ApplySkin("ModelA");
   SpawningObjectComponent& rotor = *Player().spawningObjectComponents[1];

@@ -1,0 +1,55 @@
+#include "details/SpawningPointsComponent.h"
+
+#include <stdexcept>
+
+#include "battle/AttackComponent.h"
+#include "battle/ChainsawItemComponent.h"
+#include "battle/GunItemComponent.h"
+#include "battle/ShootingComponent.h"
+#include "drawing/PlaneComponent.h"
+#include "platform/GameObject.h"
+
+namespace vendaloo {
+
+void SpawningPointsComponent::Spawn(const std::vector<const platform::Prefab*>& itemsPrefabs, float scaleMultiply) {
+  PlaneComponent* plane = GetComponent<PlaneComponent>();
+  if (!plane) throw std::logic_error("SpawningPointsComponent needs a PlaneComponent on " + gameObject().name);
+  for (const platform::Prefab* prefab : itemsPrefabs) {
+    if (!prefab) continue;
+    platform::GameObject& item = platform::Instantiate(*prefab);
+    item.transform().SetLocalScale(item.transform().localScale() * scaleMultiply);
+    item.transform().SetLocalEulerAngles({0, 0, -180});
+    platform::Transform* anchor = SpawnGun(*plane, item, nullptr);
+    if (SpawnChainsaw(*plane, item, anchor)) item.transform().SetLocalPosition(glm::vec3(0.0f));
+  }
+}
+
+platform::Transform* SpawningPointsComponent::SpawnGun(PlaneComponent& plane, platform::GameObject& newItem,
+                                                       platform::Transform* anchor) {
+  if (spawningGunIndex >= static_cast<int>(spawnGunPoints.size())) return nullptr;
+  auto* gun = newItem.GetComponent<GunItemComponent>();
+  if (!gun) return anchor;
+  const platform::Ref<platform::Transform>& point = spawnGunPoints[static_cast<size_t>(spawningGunIndex++)];
+  newItem.transform().SetParent(point.Get(), true);
+  newItem.transform().SetLocalPosition(glm::vec3(0.0f));
+  plane.itemsComponents.emplace_back(gun);
+  if (auto* shooting = newItem.GetComponent<ShootingComponent>()) {
+    plane.shootingComponents.emplace_back(shooting);
+    shooting->direction = 1;
+  }
+  return gun->Anchor();
+}
+
+platform::Transform* SpawningPointsComponent::SpawnChainsaw(PlaneComponent& plane, platform::GameObject& newItem,
+                                                            platform::Transform* anchor) {
+  if (spawningChainsawIndex >= static_cast<int>(spawnChanisawPoints.size())) return nullptr;
+  auto* chainsaw = newItem.GetComponent<ChainsawItemComponent>();
+  if (!chainsaw) return anchor;
+  const platform::Ref<platform::Transform>& point = spawnChanisawPoints[static_cast<size_t>(spawningChainsawIndex++)];
+  newItem.transform().SetParent(point.Get(), true);
+  plane.itemsComponents.emplace_back(chainsaw);
+  if (auto* attack = newItem.GetComponentInChildren<AttackComponent>(true)) attack->SetPlaneIndex(plane.planeIndex);
+  return chainsaw->Anchor();
+}
+
+}  // namespace vendaloo
