@@ -76,6 +76,20 @@ TEST_F(LayerAndQueryTest, QueriesFindTriggersAndRespectRotation) {
   EXPECT_FALSE(Holds(Physics::OverlapBox({0, 4, 0}, {1.5f, 0.05f, 0.05f}), beam));
 }
 
+TEST_F(LayerAndQueryTest, ColliderCentreIsOffsetInTheObjectsAxesAndScale) {
+  GameObject& post = CreateGameObject("post");
+  post.transform().SetPosition({2, 0, 0});
+  post.transform().SetEulerAngles({0, 0, 90});
+  post.transform().SetLocalScale({2, 2, 2});
+  auto& sphere = post.AddComponent<SphereCollider>();
+  sphere.SetRadius(0.25f);
+  sphere.SetCenter({1, 0, 0});  // local x points up after the turn; scaled, the centre is 2 up
+  RaycastHit hit;
+  ASSERT_TRUE(Physics::Raycast(Ray({2, 10, 0}, {0, -1, 0}), hit));
+  EXPECT_NEAR(hit.point.y, 2.5f, 1e-3f);
+  EXPECT_FALSE(Physics::Raycast(Ray({-5, 0, 0}, {1, 0, 0})));
+}
+
 TEST_F(LayerAndQueryTest, ColliderGrowsWithItsTransformScale) {
   GameObject& beam = CreateGameObject("beam");
   beam.AddComponent<BoxCollider>().SetIsTrigger(true);

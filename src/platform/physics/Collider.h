@@ -48,7 +48,6 @@ class Collider : public Component {
  private:
   friend class PhysicsWorld;
   friend class ContactTracker;
-  friend struct SimBody;
 
   bool isTrigger_ = false;
   glm::vec3 center_{0.0f};

@@ -179,10 +179,5 @@ void ContactTracker::Forget(Collider& collider) {
   }
 }
 
-bool ContactTracker::Touching(const Collider& a, const Collider& b) const {
-  const Key key = a.serial_ < b.serial_ ? Key{a.serial_, b.serial_} : Key{b.serial_, a.serial_};
-  return touching_.contains(key);
-}
-
 }  // namespace platform
 

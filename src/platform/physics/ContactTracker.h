@@ -23,7 +23,6 @@ class ContactTracker {
   void Update(btDispatcher& dispatcher);
   // The collider leaves the simulation: the exits of its pairs are sent now.
   void Forget(Collider& collider);
-  bool Touching(const Collider& a, const Collider& b) const;
 
  private:
   using Key = std::pair<long long, long long>;  // collider serials, smaller first

@@ -25,13 +25,13 @@
 
 class btCollisionShape;
 class btTransform;
-class btBroadphaseProxy;
 
 namespace platform {
 
 class Collider;
 class FixedJoint;
 class Rigidbody;
+struct MassProperties;
 struct RaycastHit;
 struct SimBody;
 
@@ -61,7 +61,6 @@ class PhysicsWorld : public EngineModule {
   std::vector<Collider*> OverlapSphere(const glm::vec3& centre, float radius, std::uint32_t layerMask);
   std::vector<Collider*> OverlapBox(const glm::vec3& centre, const glm::vec3& halfExtents, const glm::quat& rotation,
                                     std::uint32_t layerMask);
-  bool Touching(const Collider& a, const Collider& b) const { return contacts_.Touching(a, b); }
 
   // Called by the components' hooks and setters.
   void Add(Rigidbody& body);
@@ -95,6 +94,10 @@ class PhysicsWorld : public EngineModule {
   std::vector<Rigidbody*> WeldedSet(Rigidbody& seed);
   bool Welds(const FixedJoint& joint) const;
   void BuildGroup(std::vector<Rigidbody*> members);
+  MassProperties WeighMembers(SimBody& group, std::vector<btTransform>& memberFrames,
+                              std::vector<btTransform>& colliderFrames);
+  btCollisionShape* ShapeGroup(SimBody& group, const btTransform& frame, const std::vector<btTransform>& colliderFrames);
+  void CarryMomentum(SimBody& group, const MassProperties& whole);
   void ApplyParams(SimBody& group);
   void FollowTransforms();
   void ApplyRequests();

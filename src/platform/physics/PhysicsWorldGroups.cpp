@@ -141,10 +141,52 @@ void PhysicsWorld::BuildGroup(std::vector<Rigidbody*> members) {
   const bool kinematic = sim.members.size() == 1 && sim.members.front()->isKinematic_;
   sim.kind = kinematic ? SimBody::Kind::Kinematic : SimBody::Kind::Dynamic;
 
+  std::vector<btTransform> memberFrames, colliderFrames;
+  const MassProperties whole = WeighMembers(sim, memberFrames, colliderFrames);
+  const btTransform frame = kinematic ? memberFrames[0] : whole.frame;
+  btCollisionShape* shape = ShapeGroup(sim, frame, colliderFrames);
+
+  btRigidBody::btRigidBodyConstructionInfo info(kinematic ? 0 : whole.mass, nullptr, shape,
+                                                kinematic ? btVector3(0, 0, 0) : whole.principalInertia);
+  info.m_startWorldTransform = frame;
+  info.m_linearSleepingThreshold = kLinearSleepThreshold;
+  info.m_angularSleepingThreshold = kAngularSleepThreshold;
+  auto body = std::make_unique<btRigidBody>(info);
+  body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
+  if (kinematic) {
+    body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
+    body->setActivationState(DISABLE_DEACTIVATION);
+  }
+  body->setUserPointer(&sim);
+  sim.object = std::move(body);
+
+  const btTransform toLocal = frame.inverse();
+  bool sleeping = !kinematic;
+  for (size_t i = 0; i < sim.members.size(); ++i) {
+    Rigidbody& member = *sim.members[i];
+    const btTransform offset = toLocal * memberFrames[i];
+    member.offsetPosition_ = platform::ToGlm(offset.getOrigin());
+    member.offsetRotation_ = platform::ToGlm(offset.getRotation());
+    member.group_ = &sim;
+    sleeping = sleeping && member.carriedSleeping_;
+  }
+  for (Collider* collider : sim.colliders) collider->sim_ = &sim;
+  if (!kinematic) CarryMomentum(sim, whole);
+  ApplyParams(sim);
+  UpdateLayers(sim);
+  AddToWorld(sim);
+  if (sleeping) sim.rigid()->setActivationState(ISLAND_SLEEPING);
+  for (Rigidbody* member : sim.members)
+    for (FixedJoint* joint : member->joints_) pendingLinks_.push_back(joint);
+  groups_.push_back(std::move(owned));
+}
+
+// Mass, centre of mass and inertia of the members, from their solid colliders; fills in the
+// frames of the members and of the colliders (which join the group's list) as it goes.
+MassProperties PhysicsWorld::WeighMembers(SimBody& group, std::vector<btTransform>& memberFrames,
+                                          std::vector<btTransform>& colliderFrames) {
   std::vector<MassPart> parts;
-  std::vector<btTransform> memberFrames;
-  std::vector<btTransform> colliderFrames;
-  for (Rigidbody* member : sim.members) {
+  for (Rigidbody* member : group.members) {
     Transform& transform = member->transform();
     const btTransform frame = ToBt(transform.position(), transform.rotation());
     memberFrames.push_back(frame);
@@ -162,7 +204,7 @@ void PhysicsWorld::BuildGroup(std::vector<Rigidbody*> members) {
     for (Collider* collider : member->colliders_) {
       if (collider->builtAsTrigger_) continue;
       const btTransform colliderFrame = frame * ToBt(collider->localPosition_, collider->localRotation_);
-      sim.colliders.push_back(collider);
+      group.colliders.push_back(collider);
       colliderFrames.push_back(colliderFrame);
       const btScalar share = volume > 0 ? mass * Volume(collider->spec_) / volume : mass / btScalar(solids);
       btVector3 inertia;
@@ -177,75 +219,44 @@ void PhysicsWorld::BuildGroup(std::vector<Rigidbody*> members) {
     member->inertia_ = ToGlm(properties.worldInertia);
   }
   const btMatrix3x3 reference = colliderFrames.size() == 1 ? colliderFrames[0].getBasis() : memberFrames[0].getBasis();
-  const MassProperties whole = CombineMasses(parts, reference);
-  const btTransform frame = kinematic ? memberFrames[0] : whole.frame;
+  return CombineMasses(parts, reference);
+}
+
+// A lone shape at the body's frame is used as it is; anything else becomes a compound.
+btCollisionShape* PhysicsWorld::ShapeGroup(SimBody& group, const btTransform& frame,
+                                           const std::vector<btTransform>& colliderFrames) {
   const btTransform toLocal = frame.inverse();
-
-  btCollisionShape* shape = nullptr;
-  if (sim.colliders.empty()) {
-    sim.empty = std::make_unique<btEmptyShape>();
-    shape = sim.empty.get();
-  } else if (sim.colliders.size() == 1 && SitsAtOrigin(toLocal * colliderFrames[0], sim.colliders[0]->spec_.type)) {
-    shape = sim.colliders[0]->shape_.get();
-  } else {
-    sim.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(sim.colliders.size()));
-    for (size_t i = 0; i < sim.colliders.size(); ++i)
-      sim.compound->addChildShape(toLocal * colliderFrames[i], sim.colliders[i]->shape_.get());
-    shape = sim.compound.get();
+  if (group.colliders.empty()) {
+    group.empty = std::make_unique<btEmptyShape>();
+    return group.empty.get();
   }
+  if (group.colliders.size() == 1 && SitsAtOrigin(toLocal * colliderFrames[0], group.colliders[0]->spec_.type))
+    return group.colliders[0]->shape_.get();
+  group.compound = std::make_unique<btCompoundShape>(true, static_cast<int>(group.colliders.size()));
+  for (size_t i = 0; i < group.colliders.size(); ++i)
+    group.compound->addChildShape(toLocal * colliderFrames[i], group.colliders[i]->shape_.get());
+  return group.compound.get();
+}
 
-  btRigidBody::btRigidBodyConstructionInfo info(kinematic ? 0 : whole.mass, nullptr, shape,
-                                                kinematic ? btVector3(0, 0, 0) : whole.principalInertia);
-  info.m_startWorldTransform = frame;
-  info.m_linearSleepingThreshold = kLinearSleepThreshold;
-  info.m_angularSleepingThreshold = kAngularSleepThreshold;
-  auto body = std::make_unique<btRigidBody>(info);
-  body->setFlags(body->getFlags() | BT_DISABLE_WORLD_GRAVITY);
-  if (kinematic) {
-    body->setCollisionFlags(body->getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
-    body->setActivationState(DISABLE_DEACTIVATION);
+// Welding and splitting keep the momentum of the bodies involved.
+void PhysicsWorld::CarryMomentum(SimBody& group, const MassProperties& whole) {
+  btRigidBody& body = *group.rigid();
+  if (group.members.size() == 1) {
+    body.setLinearVelocity(ToBt(group.members[0]->carriedVelocity_));
+    body.setAngularVelocity(ToBt(group.members[0]->carriedAngularVelocity_));
+    return;
   }
-  body->setUserPointer(&sim);
-  sim.object = std::move(body);
-  btRigidBody& rigid = *sim.rigid();
-
-  bool sleeping = !kinematic;
-  for (size_t i = 0; i < sim.members.size(); ++i) {
-    Rigidbody& member = *sim.members[i];
-    const btTransform offset = toLocal * memberFrames[i];
-    member.offsetPosition_ = platform::ToGlm(offset.getOrigin());
-    member.offsetRotation_ = platform::ToGlm(offset.getRotation());
-    member.group_ = &sim;
-    sleeping = sleeping && member.carriedSleeping_;
+  btVector3 momentum(0, 0, 0), angularMomentum(0, 0, 0);
+  const btVector3 center = body.getCenterOfMassPosition();
+  for (const Rigidbody* member : group.members) {
+    const btScalar mass = std::max(member->mass_, kMinimumMass);
+    const btVector3 velocity = ToBt(member->carriedVelocity_);
+    momentum += velocity * mass;
+    angularMomentum += ToBt(member->inertia_) * ToBt(member->carriedAngularVelocity_) +
+                       (SimBody::MemberCenter(*member) - center).cross(velocity) * mass;
   }
-  for (Collider* collider : sim.colliders) collider->sim_ = &sim;
-
-  // Welding and splitting keep the momentum of the bodies involved.
-  if (!kinematic) {
-    if (sim.members.size() == 1) {
-      rigid.setLinearVelocity(ToBt(sim.members[0]->carriedVelocity_));
-      rigid.setAngularVelocity(ToBt(sim.members[0]->carriedAngularVelocity_));
-    } else {
-      btVector3 momentum(0, 0, 0), angularMomentum(0, 0, 0);
-      const btVector3 center = frame.getOrigin();
-      for (const Rigidbody* member : sim.members) {
-        const btScalar mass = std::max(member->mass_, kMinimumMass);
-        const btVector3 velocity = ToBt(member->carriedVelocity_);
-        momentum += velocity * mass;
-        angularMomentum += ToBt(member->inertia_) * ToBt(member->carriedAngularVelocity_) +
-                           (SimBody::MemberCenter(*member) - center).cross(velocity) * mass;
-      }
-      rigid.setLinearVelocity(momentum / whole.mass);
-      rigid.setAngularVelocity(whole.worldInertia.inverse() * angularMomentum);
-    }
-  }
-  ApplyParams(sim);
-  UpdateLayers(sim);
-  AddToWorld(sim);
-  if (sleeping) rigid.setActivationState(ISLAND_SLEEPING);
-  for (Rigidbody* member : sim.members)
-    for (FixedJoint* joint : member->joints_) pendingLinks_.push_back(joint);
-  groups_.push_back(std::move(owned));
+  body.setLinearVelocity(momentum / whole.mass);
+  body.setAngularVelocity(whole.worldInertia.inverse() * angularMomentum);
 }
 
 void PhysicsWorld::ApplyParams(SimBody& group) {
