@@ -20,6 +20,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/RenderModule.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/render/Window.h"
 
 using namespace platform;
@@ -147,6 +148,26 @@ TEST_F(GlBackendTest, LitBallIsBrighterOnTheSunnySide) {
   EXPECT_GT(lit.r, dark.r + 60);
 }
 
+TEST_F(GlBackendTest, FogTakesFarThingsToItsColour) {
+  std::shared_ptr<Texture> target;
+  TargetCamera(target);
+  UnlitBall({0, 0, 45}, 20, std::make_shared<Material>(Shaders::kUnlit, Color(1, 0, 0)));
+  RenderSettings::fog = true;
+  RenderSettings::fogMode = FogMode::Linear;
+  RenderSettings::fogStartDistance = 0;
+  RenderSettings::fogEndDistance = 30;
+  RenderSettings::fogColor = Color(0, 1, 0);
+  engine_->Tick(0.02f);
+  ASSERT_TRUE(module().ReadPixels(*target));
+  ExpectColor(At(*target, 32, 32), 0, 255, 0);
+  RenderSettings::fogEndDistance = 100;  // 40 % of the way: mostly red still
+  engine_->Tick(0.02f);
+  ASSERT_TRUE(module().ReadPixels(*target));
+  const Pixel half = At(*target, 32, 32);
+  EXPECT_GT(half.r, half.g);
+  EXPECT_GT(half.g, 100);
+}
+
 TEST_F(GlBackendTest, UiListDrawsClippedQuadsAndAlphaMasks) {
   const int width = Screen::width, height = Screen::height;
   Texture mask(2, 1);
@@ -204,7 +225,7 @@ TEST(GlBackendUnderXvfb, PassesInAVirtualDisplay) {
   const std::string output(std::istreambuf_iterator<char>(file), {});
   std::filesystem::remove(log);
   EXPECT_EQ(status, 0) << output;
-  EXPECT_NE(output.find("[  PASSED  ] 5 tests"), std::string::npos) << output;
+  EXPECT_NE(output.find("[  PASSED  ] 6 tests"), std::string::npos) << output;
   EXPECT_EQ(output.find("SKIPPED"), std::string::npos) << output;
 }
 
