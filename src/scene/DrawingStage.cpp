@@ -16,6 +16,7 @@
 #include "drawing/RestartGameIfInkSpentSystem.h"
 #include "drawing/ShowUsedBallsSystem.h"
 #include "framework/DrawingUIScreen.h"
+#include "framework/EventManager.h"
 #include "framework/GameStateSetuper.h"
 #include "framework/InjectionsInstaller.h"
 #include "platform/Engine.h"
@@ -38,6 +39,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiKit.h"
 #include "platform/ui/UiSprites.h"
 #include "scene/BallTemplate.h"
@@ -228,9 +230,16 @@ void BuildDrawingView(tovarn::DrawingUIScreen& screen) {
   platform::RectTransform::Of(markers).StretchToParent();
   screen._checkConnectionParent = markers.transform();
   BuildInkBar(screen, view);
-  platform::UiKit::Label(view, "Hint", "Draw through every ring", {{0.5f, 1}, {0, -375}, {960, 90}}, 52,
-                         platform::UiPalette::kTextDark)
-      .effect = platform::TextEffect::None;
+  platform::Text& hint = platform::UiKit::Label(view, "Hint", "Draw through every ring",
+                                                {{0.5f, 1}, {0, -375}, {960, 90}}, 52, platform::UiPalette::kTextDark);
+  hint.effect = platform::TextEffect::None;
+  // Once every ring is reached the hint has done its job.
+  const platform::Ref<GameObject> hintObject(hint.gameObject());
+  tovarn::EventManager* events = tovarn::EventManager::Instance();
+  if (!events) throw std::logic_error("The drawing stage needs the event hub");
+  events->OnAllDetailsConnected.Add([hintObject] {
+    if (hintObject) hintObject->SetActive(false);
+  });
   BuildInkOutPanel(screen, view);
 }
 

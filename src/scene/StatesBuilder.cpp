@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/ChangeStateSystem.h"
+#include "drawing/OpenDrawingStateSystem.h"
 #include "framework/GameStateSetuper.h"
 #include "framework/UIElementSystem.h"
 #include "platform/Engine.h"
@@ -37,7 +37,7 @@ void BuildStates() {
   // Loading wires the shared overlay and goes straight on to the drawing.
   auto& loading = AddState(states, EGamestate::Loading, {EGamestate::Drawing});
   AddSystem<tovarn::UIElementSystem>(loading, "UIElementSystem");
-  AddSystem<tovarn::ChangeStateSystem>(loading, "OpenDrawingState")._state = EGamestate::Drawing;
+  AddSystem<OpenDrawingStateSystem>(loading, "OpenDrawingState");
 
   // The drawing and the details stage; the start button leaves for the fight.
   AddState(states, EGamestate::Drawing, {EGamestate::Game});

@@ -107,6 +107,7 @@ class DrawingE2ETest : public ::testing::Test {
 
 TEST_F(DrawingE2ETest, StrokeThroughEveryZoneFinishesTheDrawingAndJoinsTheBalls) {
   ASSERT_TRUE(Ready());
+  ASSERT_NE(engine.scene().Find("Hint"), nullptr);
   ASSERT_EQ(Game().BluePrintData->selectedBluePrint, "Default");
   ASSERT_FALSE(Player().spawningObjectComponents.empty());
   int finished = 0;
@@ -119,6 +120,7 @@ TEST_F(DrawingE2ETest, StrokeThroughEveryZoneFinishesTheDrawingAndJoinsTheBalls)
   EXPECT_TRUE(Game().allDetailsWereConnected);
   EXPECT_TRUE(Game().allBallsSpawned);
   for (bool connected : Game().objectsConnections) EXPECT_TRUE(connected);
+  EXPECT_EQ(engine.scene().Find("Hint"), nullptr) << "the drawing hint is put away";
   EXPECT_GT(Drawing().inkSpent, 0);
   EXPECT_LT(Drawing().inkSpent, Game().availableBallsCount);
   EXPECT_EQ(ActiveBalls(), Drawing().inkSpent);
