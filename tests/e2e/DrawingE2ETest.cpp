@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "battle/CharacterComponent.h"
 #include "drawing/BallComponent.h"
 #include "drawing/BallsPool.h"
 #include "drawing/BluePrintData.h"
@@ -30,6 +31,9 @@ class DrawingE2ETest : public ::testing::Test {
   DrawingE2ETest() {
     platform::Log::SetQuiet(true);
     platform::Prefs::Use(std::make_unique<platform::MemoryPrefsStore>());
+    StartLevel();
+  }
+  void StartLevel() {
     RegisterGameScene();
     engine.LoadSceneNow(kGameSceneIndex);
     for (int frame = 0; frame < 200 && !Ready(); ++frame) engine.Tick(kFrame);
@@ -138,6 +142,15 @@ TEST_F(DrawingE2ETest, StrokeThroughEveryZoneFinishesTheDrawingAndJoinsTheBalls)
       EXPECT_TRUE(balls[i]->contactingElementsDictionary.contains(other)) << "balls " << i << " and " << j;
     }
   EXPECT_GE(pairs, static_cast<int>(balls.size()) - 1);
+
+  // The blueprint's parts hold on to the drawing, and the seat holds the character.
+  for (const auto& part : Player().spawningObjectComponents) {
+    const bool holdsABall = std::any_of(part->contactingElementsList.begin(), part->contactingElementsList.end(),
+                                        [](const auto& element) { return element.template As<BallComponent>(); });
+    EXPECT_TRUE(holdsABall) << part->gameObject().name;
+  }
+  const platform::Ref<PlaneElementComponent> seat(Player().spawningObjectComponents.front().Get());
+  EXPECT_TRUE(Player().characterComponent->contactingElementsDictionary.contains(seat));
 }
 
 TEST_F(DrawingE2ETest, StrokeThatReachesTheLastZoneWithTheLastInkFinishesWithoutARestart) {
@@ -201,6 +214,30 @@ TEST_F(DrawingE2ETest, SpendingTheInkWithoutReachingAZoneDismantlesAndReloads) {
   EXPECT_EQ(ActiveBalls(), 0);
   EXPECT_FALSE(Game().allDetailsWereConnected);
 }
+
+// Each blueprint, chosen as the stored record says, can be finished with one level's ink, and
+// its parts end up holding the drawing.
+class DrawingEveryBlueprintTest : public DrawingE2ETest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DrawingEveryBlueprintTest, StrokeThroughItsZonesFinishesWithinTheInk) {
+  const std::string theme = GetParam();
+  platform::Prefs::SetString("bluePrintDataKey",
+                             R"({"unlockedBluePrints":["Default",")" + theme + R"("],"selectedBluePrint":")" + theme + "\"}");
+  StartLevel();
+  ASSERT_TRUE(Ready());
+  ASSERT_EQ(Game().BluePrintData->selectedBluePrint, theme);
+  Stroke(ThroughEveryZone());
+  RunUntil([&] { return !Drawing().isDrawingNow; }, 1000);
+  EXPECT_TRUE(Game().allDetailsWereConnected);
+  EXPECT_LT(Drawing().inkSpent, Game().availableBallsCount);
+
+  tovarn::EventManager::Instance()->StartGame();
+  for (const auto& part : Player().spawningObjectComponents)
+    EXPECT_FALSE(part->contactingElementsList.empty()) << part->gameObject().name;
+  EXPECT_FALSE(Player().characterComponent->contactingElementsList.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Themes, DrawingEveryBlueprintTest, ::testing::Values("Default", "Pirate", "War", "Ufo"));
 
 }  // namespace
 }  // namespace vendaloo
