@@ -35,6 +35,20 @@ TEST_F(DrawingFinishTest, FinishesOnceWhenEveryZoneIsReached) {
   EXPECT_TRUE(finish->invokedAllConnected);
 }
 
+TEST_F(DrawingFinishTest, ZonesOfASwappedBlueprintFinishAgainWithoutASecondEvent) {
+  game->objectsConnections = {true};
+  events->OnSpawnInk.Invoke();
+  // Another blueprint: new zones, not reached yet.
+  game->objectsConnections = {false, false};
+  game->allDetailsWereConnected = false;
+  events->OnSpawnInk.Invoke();
+  EXPECT_FALSE(game->allDetailsWereConnected);
+  game->objectsConnections = {true, true};
+  events->OnSpawnInk.Invoke();
+  EXPECT_TRUE(game->allDetailsWereConnected);
+  EXPECT_EQ(allConnectedRaised, 1);
+}
+
 TEST_F(DrawingFinishTest, BlueprintWithoutZonesIsFinishedAtTheFirstInkEvent) {
   game->objectsConnections.clear();
   events->OnSpawnInk.Invoke();

@@ -19,7 +19,9 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Signals.h"
+#include "platform/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/input/PointerScript.h"
 #include "platform/render/Camera.h"
 #include "scene/GameScene.h"
 
@@ -74,21 +76,27 @@ class DrawingE2ETest : public ::testing::Test {
     return {point.x, point.y};
   }
 
-  // Presses at the first point, moves through the others a few pixels a frame, releases.
+  // Plays a pointer script: a press at the first point, moves through the others a few pixels
+  // a frame, and the release; then runs the frames it takes.
   void Stroke(const std::vector<glm::vec2>& points, float pixelsPerFrame = 14) {
-    platform::Input::FeedPointerPress(points.front());
-    engine.Tick(kFrame);
+    platform::PointerScript script;
+    long long frame = 0;
+    script.Press(frame, ToReference(points.front()));
     for (size_t i = 1; i < points.size(); ++i) {
       const glm::vec2 from = points[i - 1];
       const glm::vec2 to = points[i];
       const int steps = std::max(1, static_cast<int>(glm::distance(from, to) / pixelsPerFrame));
-      for (int step = 1; step <= steps; ++step) {
-        platform::Input::FeedPointerMove(glm::mix(from, to, static_cast<float>(step) / steps));
-        engine.Tick(kFrame);
-      }
+      for (int step = 1; step <= steps; ++step)
+        script.Move(++frame, ToReference(glm::mix(from, to, static_cast<float>(step) / steps)));
     }
-    platform::Input::FeedPointerRelease(points.back());
-    engine.Tick(kFrame);
+    script.Release(++frame, ToReference(points.back()));
+    engine.Module<platform::InputModule>().Play(script);
+    engine.Ticks(static_cast<int>(frame) + 2, kFrame);
+  }
+
+  // Headless screens keep the reference size, so a screen point is its own reference point.
+  static glm::vec2 ToReference(glm::vec2 screen) {
+    return screen * platform::PointerScript::kReferenceSize / glm::vec2(platform::Screen::width, platform::Screen::height);
   }
 
   std::vector<glm::vec2> ThroughEveryZone() const {
