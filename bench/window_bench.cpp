@@ -110,6 +110,7 @@ void BuildWorld() {
   CreateGameObject("Sun").AddComponent<Light>().transform().LookAt({0.45f, -0.75f, 0.5f});
   GameObject& ground = CreatePrimitive(PrimitiveType::Plane, "Ground");
   ground.transform().SetLocalScale({40, 1, 40});
+  ground.GetComponent<MeshRenderer>()->castShadows = false;
   BuildFighters();
 }
 

@@ -140,7 +140,9 @@ void BuildCamera() {
 void BuildGround() {
   platform::GameObject& ground = platform::CreatePrimitive(platform::PrimitiveType::Plane, "Ground");
   ground.transform().SetLocalScale({40, 1, 40});
-  ground.GetComponent<platform::MeshRenderer>()->SetSharedMaterial(Lit(Color::FromBytes(190, 214, 176), 0.05f));
+  platform::MeshRenderer& groundLook = *ground.GetComponent<platform::MeshRenderer>();
+  groundLook.SetSharedMaterial(Lit(Color::FromBytes(190, 214, 176), 0.05f));
+  groundLook.castShadows = false;  // it has nothing below it to shade
 
   platform::GameObject& ringObject = platform::CreateGameObject("Ring");
   platform::LineRenderer& ring = ringObject.AddComponent<platform::LineRenderer>();

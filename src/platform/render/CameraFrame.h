@@ -22,6 +22,7 @@ struct MeshDraw {
   glm::mat4 model{1.0f};
   Color color;            // the material's "_Color", or the property block's
   float glossiness = 0;   // "_Glossiness", the same way
+  bool castsShadow = true;
 };
 
 struct DynamicVertex {

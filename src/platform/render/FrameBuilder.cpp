@@ -29,7 +29,7 @@ float FrameBuilder::ProjectedPixels(const glm::vec3& center, float radius) const
 }
 
 void FrameBuilder::AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, const Color& color,
-                           float glossiness, int sortingOrder) {
+                           float glossiness, int sortingOrder, bool castsShadow) {
   const Mesh* shown = &mesh;
   if (mesh.coarser) {
     const glm::vec3 center = model * glm::vec4(mesh.bounds().center, 1.0f);
@@ -39,7 +39,7 @@ void FrameBuilder::AddMesh(const Mesh& mesh, const Material& material, const glm
     const float pixels = ProjectedPixels(center, std::max({extents.x, extents.y, extents.z}) * scale);
     while (shown->coarser && pixels < shown->coarserBelowPixels) shown = shown->coarser.get();
   }
-  const MeshDraw draw{shown, &material, model, color, glossiness};
+  const MeshDraw draw{shown, &material, model, color, glossiness, castsShadow};
   if (!material.transparent && color.a >= 1.0f) {
     frame_.opaque.push_back(draw);
     return;

@@ -24,7 +24,7 @@ class FrameBuilder {
 
   // Picks the mesh's coarser levels by how tall it shows on screen.
   void AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, const Color& color,
-               float glossiness, int sortingOrder = 0);
+               float glossiness, int sortingOrder = 0, bool castsShadow = true);
   // About how many pixels tall a sphere of `radius` around `center` shows.
   float ProjectedPixels(const glm::vec3& center, float radius) const;
 

@@ -11,7 +11,7 @@ namespace platform {
 
 namespace {
 
-constexpr int kShadowMapSize = 2048;
+constexpr int kShadowMapSize = 1024;
 
 // Gamma 2, as the shaders use.
 glm::vec3 Linear(const Color& color) {
@@ -267,7 +267,13 @@ void GlesRenderBackend::DrawShadowMap(const CameraFrame& frame) {
   size_t first = 0;
   while (first < sortedOpaque_.size()) {
     size_t end = first + 1;
-    while (end < sortedOpaque_.size() && sortedOpaque_[end].mesh == sortedOpaque_[first].mesh) ++end;
+    while (end < sortedOpaque_.size() && sortedOpaque_[end].mesh == sortedOpaque_[first].mesh &&
+           sortedOpaque_[end].castsShadow == sortedOpaque_[first].castsShadow)
+      ++end;
+    if (!sortedOpaque_[first].castsShadow) {
+      first = end;
+      continue;
+    }
     const GlMesh& mesh = cache_->MeshFor(*sortedOpaque_[first].mesh, instanceBuffer_);
     glBindVertexArray(mesh.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -313,15 +319,22 @@ void GlesRenderBackend::UploadInstances(const std::vector<MeshDraw>& draws, cons
 
 void GlesRenderBackend::DrawCamera(const CameraFrame& frame) {
 
-  // Opaque draws sorted by program, material and mesh make runs of one instanced call each.
+  // Opaque draws sorted by program, material and mesh make runs of one instanced call each;
+  // near to far within a run lets the depth test skip hidden pixels.
   order_.resize(frame.opaque.size());
-  for (size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+  depths_.resize(frame.opaque.size());
+  for (size_t i = 0; i < order_.size(); ++i) {
+    order_[i] = i;
+    depths_[i] = (frame.view * frame.opaque[i].model[3]).z;
+  }
   std::sort(order_.begin(), order_.end(), [&](size_t a, size_t b) {
     const MeshDraw &x = frame.opaque[a], &y = frame.opaque[b];
     const bool litX = IsLit(*x.material), litY = IsLit(*y.material);
     if (litX != litY) return litX;
     if (x.material != y.material) return x.material < y.material;
-    return x.mesh < y.mesh;
+    if (x.mesh != y.mesh) return x.mesh < y.mesh;
+    if (x.castsShadow != y.castsShadow) return x.castsShadow;
+    return depths_[a] < depths_[b];
   });
   sortedOpaque_.clear();
   for (size_t index : order_) sortedOpaque_.push_back(frame.opaque[index]);

@@ -62,6 +62,7 @@ class GlesRenderBackend : public RenderBackend {
   GLuint emptyArray_ = 0;  // the sky grid needs no attributes
   std::vector<GlInstance> instances_;
   std::vector<size_t> order_;
+  std::vector<float> depths_;
   std::vector<MeshDraw> sortedOpaque_;
 };
 

@@ -12,7 +12,7 @@ void MeshRenderer::AddToFrame(FrameBuilder& builder) const {
   const std::shared_ptr<Material> shared = sharedMaterial();
   const Material& material = shared ? *shared : *DefaultMaterial();
   builder.AddMesh(*filter->sharedMesh, material, transform().localToWorldMatrix(), EffectiveColor(material),
-                  EffectiveFloat(material, "_Glossiness"), sortingOrder);
+                  EffectiveFloat(material, "_Glossiness"), sortingOrder, castShadows);
 }
 
 }  // namespace platform

@@ -16,7 +16,8 @@ class FrameBuilder;
 class Renderer : public Component {
  public:
   std::vector<std::shared_ptr<Material>> sharedMaterials;
-  int sortingOrder = 0;  // transparent things draw in ascending order, then back to front
+  int sortingOrder = 0;     // transparent things draw in ascending order, then back to front
+  bool castShadows = true;  // opaque meshes only; a ground that shadows nothing can skip it
 
   // The first shared material (nullptr when there is none).
   std::shared_ptr<Material> sharedMaterial() const;
