@@ -72,6 +72,7 @@ int RunWindow(const CommandLine& options) {
   const int frames = options.frames.value_or(screenshot ? kScreenshotFrames : 0);
   double last = window->Now();
   int exitCode = 0;
+  bool finished = false;
   for (int frame = 1; !window->ShouldClose(); ++frame) {
     window->PollEvents();
     input.FeedPointer();
@@ -79,11 +80,16 @@ int RunWindow(const CommandLine& options) {
     engine.Tick(screenshot ? kFixedFrame : static_cast<float>(now - last));
     last = now;
     if (frames > 0 && frame >= frames) {
+      finished = true;
       if (screenshot && !WriteScreenshot(renderer, *options.screenshot)) exitCode = 1;
       break;
     }
     window->SwapBuffers();
     if (!screenshot) WaitForTargetFrameRate(*window, now);
+  }
+  if (screenshot && !finished) {
+    std::cerr << "vendaloo: the window closed before frame " << frames << "; no screenshot written\n";
+    exitCode = 1;
   }
   ReportOnExit();
   // The GL objects go while the context still exists.

@@ -17,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/GlesRenderBackend.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/RenderModule.h"
@@ -210,6 +211,28 @@ TEST_F(GlBackendTest, RawImageOfARenderTargetShowsWhatItsCameraDrew) {
   ExpectColor(At(screen, 25, 25), 255, 128, 0, 4);
 }
 
+TEST_F(GlBackendTest, CopiesOfDeletedTexturesAndMeshesAreFreedAtOnce) {
+  // A new picture every frame, as a camera-follow view makes them, must not pile up on the GPU.
+  const GlesRenderBackend& backend = static_cast<const GlesRenderBackend&>(module().backend());
+  std::unique_ptr<Texture> picture;
+  module().AddUiPainter([&](UiDrawList& list) {
+    picture = std::make_unique<Texture>(32, 32);  // the previous one is deleted here
+    const glm::vec2 corners[4] = {{0, 0}, {32, 0}, {32, 32}, {0, 32}};
+    const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    list.AddQuad(corners, uvs, Color::White(), picture.get());
+  });
+  std::shared_ptr<Texture> target;
+  TargetCamera(target);
+  GameObject& ball = CreatePrimitive(PrimitiveType::Cube);
+  for (int frame = 0; frame < 20; ++frame) {
+    auto mesh = CreateBoxMesh(glm::vec3(1.0f + frame * 0.01f));
+    ball.GetComponent<MeshFilter>()->sharedMesh = mesh;
+    engine_->Tick(0.02f);
+  }
+  EXPECT_LE(backend.cache().textureCount(), 2u);
+  EXPECT_LE(backend.cache().meshCount(), 2u);
+}
+
 // Runs the tests above in a virtual display. Skips only when no X server can be started.
 TEST(GlBackendUnderXvfb, PassesInAVirtualDisplay) {
   if (HasDisplay()) GTEST_SKIP() << "a display is present: GlBackendTest runs directly";
@@ -225,7 +248,7 @@ TEST(GlBackendUnderXvfb, PassesInAVirtualDisplay) {
   const std::string output(std::istreambuf_iterator<char>(file), {});
   std::filesystem::remove(log);
   EXPECT_EQ(status, 0) << output;
-  EXPECT_NE(output.find("[  PASSED  ] 6 tests"), std::string::npos) << output;
+  EXPECT_NE(output.find("[  PASSED  ] 7 tests"), std::string::npos) << output;
   EXPECT_EQ(output.find("SKIPPED"), std::string::npos) << output;
 }
 

@@ -20,7 +20,9 @@ void FreeAll(Map& map, FreeFunction free) {
 template <class Map, class FreeFunction>
 void FreeUnused(Map& map, uint64_t frame, FreeFunction free) {
   for (auto it = map.begin(); it != map.end();) {
-    if (frame - it->second.lastUsed <= kFramesKeptUnused) {
+    const std::shared_ptr<Lifetime> owner = it->second.owner.lock();
+    const bool deleted = !owner || !owner->alive;
+    if (!deleted && frame - it->second.lastUsed <= kFramesKeptUnused) {
       ++it;
       continue;
     }
@@ -67,6 +69,7 @@ void GlResourceCache::Free(GlRenderTarget& target) {
 const GlMesh& GlResourceCache::MeshFor(const Mesh& mesh, GLuint instanceBuffer) {
   auto [it, created] = meshes_.try_emplace(mesh.GetInstanceID());
   Entry<GlMesh>& entry = it->second;
+  if (created) entry.owner = mesh.lifetime();
   if (created || entry.version != mesh.version) {
     Upload(mesh, entry.resource, instanceBuffer);
     entry.version = mesh.version;
@@ -125,6 +128,7 @@ GLuint GlResourceCache::TextureFor(const Texture* texture) {
   if (texture->isRenderTarget) return TargetFor(*texture).texture;
   auto [it, created] = textures_.try_emplace(texture->GetInstanceID());
   Entry<TextureCopy>& entry = it->second;
+  if (created) entry.owner = texture->lifetime();
   if (created || entry.version != texture->version) {
     Upload(*texture, entry.resource);
     entry.version = texture->version;
@@ -163,6 +167,7 @@ GlRenderTarget* GlResourceCache::FindTarget(const Texture& texture) {
 GlRenderTarget& GlResourceCache::TargetFor(const Texture& texture) {
   auto [it, created] = targets_.try_emplace(texture.GetInstanceID());
   Entry<GlRenderTarget>& entry = it->second;
+  if (created) entry.owner = texture.lifetime();
   entry.lastUsed = frame_;
   GlRenderTarget& target = entry.resource;
   const int width = std::max(texture.width, 1), height = std::max(texture.height, 1);

@@ -1,8 +1,9 @@
 #pragma once
 // GPU copies of CPU meshes and textures, keyed by the asset's instance id (never reused) and
-// renewed when its version changes. Copies nobody drew for a while are freed, which is how the
-// copies of deleted assets go away.
+// renewed when its version changes. A copy is freed at the end of the frame its asset is
+// deleted in, and when nobody drew it for a few seconds.
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 
 #include <GLES3/gl3.h>
@@ -47,8 +48,11 @@ class GlResourceCache {
   // nullptr when multisampling is off.
   GlRenderTarget* ScreenBuffer(int width, int height);
 
-  // Call once a frame: frees what has not been used for a few seconds of frames.
+  // Call once a frame: frees the copies of deleted assets and of those unused for a while.
   void EndFrame();
+
+  size_t textureCount() const { return textures_.size(); }
+  size_t meshCount() const { return meshes_.size(); }
 
  private:
   template <class T>
@@ -56,6 +60,7 @@ class GlResourceCache {
     T resource;
     unsigned version = 0;
     uint64_t lastUsed = 0;
+    std::weak_ptr<Lifetime> owner;  // the asset's; expired or dead once it is deleted
   };
   struct TextureCopy {
     GLuint id = 0;

@@ -29,6 +29,8 @@ class GlesRenderBackend : public RenderBackend {
   bool ReadRenderTarget(Texture& target) override;
   bool ReadScreen(Texture& out) override;
 
+  const GlResourceCache& cache() const { return *cache_; }
+
  private:
   GlesRenderBackend();
   bool Build(std::string& error);
