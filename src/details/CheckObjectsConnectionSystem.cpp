@@ -24,8 +24,13 @@ constexpr float kBounceHalfTime = 0.4f;
 void CheckObjectsConnectionSystem::OnInit() {
   SpawnConnectionUI("");
   tovarn::EventManager::Instance()->OnDrawLine.Add([this] { CheckConnection(); });
+  // The signal outlives the scene; a listener whose system is gone does nothing.
+  const platform::Ref<CheckObjectsConnectionSystem> self(this);
   platform::SignalHub::Get<tovarn::SelectBluePrintSignal>().AddListener(
-      [this](const std::string& id) { SpawnConnectionUI(id); }, 2);
+      [self](const std::string& id) {
+        if (self) self->SpawnConnectionUI(id);
+      },
+      2);
 }
 
 void CheckObjectsConnectionSystem::SpawnConnectionUI(const std::string&) {

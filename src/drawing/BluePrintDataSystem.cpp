@@ -18,10 +18,18 @@ void BluePrintDataSystem::OnInit() {
     bluePrintData->selectedBluePrint = BluePrintData::kDefaultBluePrint;
   }
   game->BluePrintData = bluePrintData;
+  // The signals outlive the scene; a listener whose system is gone does nothing.
+  const platform::Ref<BluePrintDataSystem> self(this);
   platform::SignalHub::Get<tovarn::SelectBluePrintSignal>().AddListener(
-      [this](const std::string& id) { SelectBluePrint(id); }, 0);
+      [self](const std::string& id) {
+        if (self) self->SelectBluePrint(id);
+      },
+      0);
   platform::SignalHub::Get<tovarn::AddBluePrintSignal>().AddListener(
-      [this](const std::string& id) { AddNewBluePrint(id); }, 0);
+      [self](const std::string& id) {
+        if (self) self->AddNewBluePrint(id);
+      },
+      0);
 }
 
 void BluePrintDataSystem::LoadBluePrintData() {

@@ -35,7 +35,10 @@ class DrawingE2ETest : public ::testing::Test {
     platform::Prefs::Use(std::make_unique<platform::MemoryPrefsStore>());
     StartLevel();
   }
+  // A fresh level, as a restart makes it: the statics' listeners go first.
   void StartLevel() {
+    tovarn::Bootstrap::ResetStateEvents();
+    platform::SignalHub::ClearAll();
     RegisterGameScene();
     engine.LoadSceneNow(kGameSceneIndex);
     for (int frame = 0; frame < 200 && !Ready(); ++frame) engine.Tick(kFrame);
