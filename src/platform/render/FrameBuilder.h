@@ -18,7 +18,6 @@ class FrameBuilder {
   const glm::vec3& cameraPosition() const { return position_; }
   const glm::vec3& cameraRight() const { return right_; }
   const glm::vec3& cameraUp() const { return up_; }
-  const glm::vec3& cameraForward() const { return forward_; }
   // The direction from a point towards the eye (the same everywhere for an orthographic camera).
   glm::vec3 TowardsCamera(const glm::vec3& point) const;
 

@@ -37,7 +37,6 @@ class RenderModule : public EngineModule {
   void Unregister(Camera& camera);
   void Register(Light& light);
   void Unregister(Light& light);
-  const std::vector<Renderer*>& renderers() const { return renderers_; }
   const std::vector<Camera*>& cameras() const { return cameras_; }  // in the order they were enabled
 
   void Render() override;

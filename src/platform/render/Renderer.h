@@ -30,7 +30,6 @@ class Renderer : public Component {
   void SetPropertyBlock(const MaterialPropertyBlock& block) { propertyBlock_ = block; }
   void GetPropertyBlock(MaterialPropertyBlock& block) const { block = propertyBlock_; }
   bool HasPropertyBlock() const { return !propertyBlock_.isEmpty(); }
-  const MaterialPropertyBlock& propertyBlock() const { return propertyBlock_; }
 
   // The colour and float this renderer draws with: the property block's value, else the material's.
   Color EffectiveColor(const Material& material, const std::string& property = "_Color") const;

@@ -83,11 +83,12 @@ void Window::SetVsync(bool on) { glfwSwapInterval(on ? 1 : 0); }
 double Window::Now() const { return glfwGetTime(); }
 
 void Window::RefreshSize() {
-  glfwGetFramebufferSize(window_, &width_, &height_);
+  int width = 0, height = 0;
+  glfwGetFramebufferSize(window_, &width, &height);
   // A minimised window has no pixels; keep the last size so cameras never divide by zero.
-  if (width_ <= 0 || height_ <= 0) return;
-  Screen::width = width_;
-  Screen::height = height_;
+  if (width <= 0 || height <= 0) return;
+  Screen::width = width;
+  Screen::height = height;
 }
 
 glm::vec2 Window::CursorPixels() const {

@@ -34,8 +34,6 @@ class Window {
   void SetVsync(bool on);
   double Now() const;  // seconds since the window opened
 
-  int framebufferWidth() const { return width_; }
-  int framebufferHeight() const { return height_; }
   // The mouse in framebuffer pixels, origin bottom left (like Screen and the UI).
   glm::vec2 CursorPixels() const;
   bool MouseButtonHeld(int button = 0) const;
@@ -45,7 +43,6 @@ class Window {
   void RefreshSize();
 
   GLFWwindow* window_;
-  int width_ = 0, height_ = 0;
 };
 
 }  // namespace platform
