@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "drawing/BallComponent.h"
+#include "model/BallComponent.h"
 #include "drawing/JoiningPairs.h"
 #include "drawing/JoiningPasses.h"
-#include "drawing/PlaneComponent.h"
+#include "model/PlaneComponent.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Prefab.h"

@@ -3,7 +3,7 @@
 #include <iostream>
 #include <memory>
 
-#include "framework/Bootstrap.h"
+#include "framework/states/Bootstrap.h"
 #include "platform/Prefs.h"
 #include "platform/input/Input.h"
 #include "platform/services/PlaceholderAdScreen.h"

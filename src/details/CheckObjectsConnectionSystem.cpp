@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "details/CheckConnectionUIComponent.h"
-#include "framework/DrawingUIScreen.h"
-#include "drawing/PlaneComponent.h"
-#include "drawing/SpawningObjectComponent.h"
-#include "framework/EventManager.h"
-#include "framework/GameData.h"
-#include "framework/GameSignals.h"
+#include "model/CheckConnectionUIComponent.h"
+#include "framework/screens/DrawingUIScreen.h"
+#include "model/PlaneComponent.h"
+#include "model/SpawningObjectComponent.h"
+#include "framework/events/EventManager.h"
+#include "framework/records/GameData.h"
+#include "framework/events/GameSignals.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Sequence.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/DrawingUIScreen.h"
-#include "framework/GameSystemWithScreen.h"
+#include "framework/screens/DrawingUIScreen.h"
+#include "framework/states/GameSystemWithScreen.h"
 #include "platform/Prefab.h"
 #include "platform/Ref.h"
 

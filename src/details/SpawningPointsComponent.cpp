@@ -2,11 +2,11 @@
 
 #include <stdexcept>
 
-#include "battle/AttackComponent.h"
-#include "battle/ChainsawItemComponent.h"
-#include "battle/GunItemComponent.h"
-#include "battle/ShootingComponent.h"
-#include "drawing/PlaneComponent.h"
+#include "model/AttackComponent.h"
+#include "model/ChainsawItemComponent.h"
+#include "model/GunItemComponent.h"
+#include "model/ShootingComponent.h"
+#include "model/PlaneComponent.h"
 #include "platform/GameObject.h"
 
 namespace vendaloo {

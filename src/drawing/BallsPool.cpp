@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "drawing/BallComponent.h"
-#include "drawing/BallViewComponent.h"
+#include "model/BallComponent.h"
+#include "model/BallViewComponent.h"
 #include "drawing/JoiningPasses.h"
-#include "drawing/PlaneComponent.h"
-#include "drawing/ShadersColorConfig.h"
-#include "framework/EventManager.h"
-#include "framework/GameConfig.h"
-#include "framework/GameData.h"
-#include "framework/PlayerData.h"
+#include "model/PlaneComponent.h"
+#include "model/ShadersColorConfig.h"
+#include "framework/events/EventManager.h"
+#include "framework/records/GameConfig.h"
+#include "framework/records/GameData.h"
+#include "framework/records/PlayerData.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Prefab.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/InjectionFields.h"
+#include "framework/injection/InjectionFields.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 

@@ -1,8 +1,8 @@
 #include "drawing/BluePrintDataSystem.h"
 
-#include "framework/GameData.h"
-#include "framework/GameSignals.h"
-#include "framework/SaveExtension.h"
+#include "framework/records/GameData.h"
+#include "framework/events/GameSignals.h"
+#include "framework/records/SaveExtension.h"
 #include "platform/Log.h"
 #include "platform/Signals.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "drawing/BluePrintData.h"
-#include "framework/GameSystem.h"
+#include "framework/states/GameSystem.h"
 
 namespace vendaloo {
 

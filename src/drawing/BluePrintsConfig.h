@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "drawing/ThemeType.h"
+#include "model/ThemeType.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
 

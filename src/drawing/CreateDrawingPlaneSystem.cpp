@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "framework/GameData.h"
+#include "framework/records/GameData.h"
 
 namespace vendaloo {
 

@@ -2,7 +2,7 @@
 // CreateDrawingPlaneSystem: puts the drawing plane into the world. Touches count only where
 // their ray hits this plane, so its template carries a collider on a layer of the drawing
 // system's layer mask.
-#include "framework/GameSystem.h"
+#include "framework/states/GameSystem.h"
 #include "platform/Prefab.h"
 
 namespace vendaloo {

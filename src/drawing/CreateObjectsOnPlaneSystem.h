@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/EGamestate.h"
-#include "framework/GameSystem.h"
+#include "framework/states/EGamestate.h"
+#include "framework/states/GameSystem.h"
 #include "platform/Prefab.h"
 #include "platform/Ref.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "drawing/BallsPool.h"
-#include "framework/DrawingUIScreen.h"
-#include "drawing/SpawningObjectComponent.h"
-#include "drawing/PlaneComponent.h"
+#include "framework/screens/DrawingUIScreen.h"
+#include "model/SpawningObjectComponent.h"
+#include "model/PlaneComponent.h"
 #include "drawing/StrokeGeometry.h"
-#include "framework/EventManager.h"
-#include "framework/GameData.h"
+#include "framework/events/EventManager.h"
+#include "framework/records/GameData.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/camera/MultiTargetCamera.h"

@@ -13,8 +13,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtx/hash.hpp>
 
-#include "framework/DrawingUIScreen.h"
-#include "framework/GameSystemWithScreen.h"
+#include "framework/screens/DrawingUIScreen.h"
+#include "framework/states/GameSystemWithScreen.h"
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "framework/DrawingUIScreen.h"
-#include "framework/EventManager.h"
-#include "framework/GameData.h"
+#include "framework/screens/DrawingUIScreen.h"
+#include "framework/events/EventManager.h"
+#include "framework/records/GameData.h"
 
 namespace vendaloo {
 

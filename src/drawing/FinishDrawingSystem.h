@@ -1,8 +1,8 @@
 #pragma once
 // FinishDrawingSystem: declares the drawing finished once the strokes have crossed every
 // connection zone, and reports every ink event at or over the budget.
-#include "framework/DrawingUIScreen.h"
-#include "framework/GameSystemWithScreen.h"
+#include "framework/screens/DrawingUIScreen.h"
+#include "framework/states/GameSystemWithScreen.h"
 
 namespace vendaloo {
 

@@ -2,11 +2,11 @@
 
 #include <vector>
 
-#include "drawing/BallComponent.h"
+#include "model/BallComponent.h"
 #include "drawing/JoiningPairs.h"
-#include "drawing/PlaneComponent.h"
-#include "drawing/PlaneElementComponent.h"
-#include "drawing/SpawningObjectComponent.h"
+#include "model/PlaneComponent.h"
+#include "model/PlaneElementComponent.h"
+#include "model/SpawningObjectComponent.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/physics/Collider.h"

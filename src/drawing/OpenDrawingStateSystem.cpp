@@ -1,6 +1,6 @@
 #include "drawing/OpenDrawingStateSystem.h"
 
-#include "framework/Bootstrap.h"
+#include "framework/states/Bootstrap.h"
 
 namespace vendaloo {
 

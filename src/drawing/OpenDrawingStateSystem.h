@@ -1,6 +1,6 @@
 #pragma once
 // OpenDrawingStateSystem: enters the drawing stage as soon as its state is initialised.
-#include "framework/GameSystem.h"
+#include "framework/states/GameSystem.h"
 
 namespace vendaloo {
 

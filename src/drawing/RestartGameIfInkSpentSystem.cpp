@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "details/CheckConnectionUIComponent.h"
-#include "details/ItemComponent.h"
-#include "drawing/BallComponent.h"
-#include "framework/DrawingUIScreen.h"
-#include "drawing/PlaneComponent.h"
-#include "framework/Bootstrap.h"
-#include "framework/EventManager.h"
-#include "framework/GameData.h"
+#include "model/CheckConnectionUIComponent.h"
+#include "model/ItemComponent.h"
+#include "model/BallComponent.h"
+#include "framework/screens/DrawingUIScreen.h"
+#include "model/PlaneComponent.h"
+#include "framework/states/Bootstrap.h"
+#include "framework/events/EventManager.h"
+#include "framework/records/GameData.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"

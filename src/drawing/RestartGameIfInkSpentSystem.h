@@ -3,9 +3,9 @@
 // connection zone, the missing zones blink, the drawing is taken apart piece by piece over
 // destoryBeforerestartTime seconds and the level starts again. Once every zone is connected,
 // running out of ink restarts nothing.
-#include "framework/Event.h"
-#include "framework/DrawingUIScreen.h"
-#include "framework/GameSystemWithScreen.h"
+#include "framework/events/Event.h"
+#include "framework/screens/DrawingUIScreen.h"
+#include "framework/states/GameSystemWithScreen.h"
 #include "platform/Routine.h"
 
 namespace vendaloo {

@@ -1,9 +1,9 @@
 #include "drawing/ShowUsedBallsSystem.h"
 
-#include "framework/DrawingUIScreen.h"
-#include "framework/EventManager.h"
-#include "framework/GameConfig.h"
-#include "framework/GameData.h"
+#include "framework/screens/DrawingUIScreen.h"
+#include "framework/events/EventManager.h"
+#include "framework/records/GameConfig.h"
+#include "framework/records/GameData.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Slider.h"
 

@@ -2,9 +2,9 @@
 // ShowUsedBallsSystem: the ink-left bar of the drawing screen. It also sets the level's ink
 // budget, so that the bar and every ink event of the first stroke already see it. The bar
 // falls with every ink event and declares the ink over, once, when the strokes reach the budget.
-#include "framework/Event.h"
-#include "framework/DrawingUIScreen.h"
-#include "framework/GameSystemWithScreen.h"
+#include "framework/events/Event.h"
+#include "framework/screens/DrawingUIScreen.h"
+#include "framework/states/GameSystemWithScreen.h"
 
 namespace vendaloo {
 

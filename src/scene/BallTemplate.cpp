@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "drawing/BallComponent.h"
-#include "drawing/BallHealthComponent.h"
-#include "drawing/BallViewComponent.h"
-#include "drawing/StructureOfBall.h"
+#include "model/BallComponent.h"
+#include "model/BallHealthComponent.h"
+#include "model/BallViewComponent.h"
+#include "model/StructureOfBall.h"
 #include "platform/GameObject.h"
 #include "platform/Prefab.h"
 #include "platform/physics/LayerMask.h"

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "battle/FootSpawningObjectComponent.h"
-#include "battle/PropellerComponent.h"
-#include "drawing/BluePrint.h"
-#include "drawing/SpawningObjectComponent.h"
+#include "model/FootSpawningObjectComponent.h"
+#include "model/PropellerComponent.h"
+#include "model/BluePrint.h"
+#include "model/SpawningObjectComponent.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/Resources.h"

@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "battle/CharacterComponent.h"
-#include "battle/CollidersStorage.h"
-#include "details/CheckConnectionUIComponent.h"
+#include "model/CharacterComponent.h"
+#include "model/CollidersStorage.h"
+#include "model/CheckConnectionUIComponent.h"
 #include "details/CheckObjectsConnectionSystem.h"
 #include "drawing/BallsPool.h"
 #include "drawing/BluePrintDataSystem.h"
@@ -15,10 +15,10 @@
 #include "drawing/FinishDrawingSystem.h"
 #include "drawing/RestartGameIfInkSpentSystem.h"
 #include "drawing/ShowUsedBallsSystem.h"
-#include "framework/DrawingUIScreen.h"
-#include "framework/EventManager.h"
-#include "framework/GameStateSetuper.h"
-#include "framework/InjectionsInstaller.h"
+#include "framework/screens/DrawingUIScreen.h"
+#include "framework/events/EventManager.h"
+#include "framework/states/GameStateSetuper.h"
+#include "framework/injection/InjectionsInstaller.h"
 #include "platform/Engine.h"
 #include "platform/Prefab.h"
 #include "platform/animation/Animator.h"

@@ -2,7 +2,7 @@
 // The configuration asset, read once per run from assets/config/GameConfig.json.
 #include <memory>
 
-#include "framework/GameConfig.h"
+#include "framework/records/GameConfig.h"
 
 namespace vendaloo {
 

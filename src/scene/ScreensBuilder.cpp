@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "framework/CommonCanvasComponent.h"
-#include "framework/DrawingUIScreen.h"
-#include "framework/GameUIScreen.h"
-#include "framework/LoadingUIScreen.h"
-#include "framework/ResultUIScreen.h"
-#include "framework/UIManager.h"
+#include "framework/screens/CommonCanvasComponent.h"
+#include "framework/screens/DrawingUIScreen.h"
+#include "framework/screens/GameUIScreen.h"
+#include "framework/screens/LoadingUIScreen.h"
+#include "framework/screens/ResultUIScreen.h"
+#include "framework/screens/UIManager.h"
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
 #include "platform/tween/Tween.h"

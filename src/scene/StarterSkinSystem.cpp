@@ -1,6 +1,6 @@
 #include "scene/StarterSkinSystem.h"
 
-#include "framework/GameData.h"
+#include "framework/records/GameData.h"
 
 namespace vendaloo {
 

@@ -1,7 +1,7 @@
 #pragma once
 // StarterSkinSystem: applies the starting character skin as the level is set up, which
 // creates the player's fighter. It stands in for the shop's equipping of skins.
-#include "framework/GameSystem.h"
+#include "framework/states/GameSystem.h"
 #include "platform/Prefab.h"
 
 namespace vendaloo {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "battle/AttackComponent.h"
-#include "battle/ChainsawItemComponent.h"
-#include "battle/GunItemComponent.h"
-#include "battle/ShootingComponent.h"
+#include "model/AttackComponent.h"
+#include "model/ChainsawItemComponent.h"
+#include "model/GunItemComponent.h"
+#include "model/ShootingComponent.h"
 #include "details/SpawningPointsComponent.h"
-#include "drawing/PlaneComponent.h"
+#include "model/PlaneComponent.h"
 #include "platform/Engine.h"
 #include "platform/Prefab.h"
 

@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "drawing/BallComponent.h"
+#include "model/BallComponent.h"
 #include "drawing/BallsPool.h"
-#include "drawing/PlaneComponent.h"
-#include "drawing/ShadersColorConfig.h"
-#include "framework/EventManager.h"
-#include "framework/GameConfig.h"
-#include "framework/GameData.h"
+#include "model/PlaneComponent.h"
+#include "model/ShadersColorConfig.h"
+#include "framework/events/EventManager.h"
+#include "framework/records/GameConfig.h"
+#include "framework/records/GameData.h"
 #include "platform/Engine.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/render/Material.h"

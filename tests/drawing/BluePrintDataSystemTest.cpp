@@ -2,7 +2,7 @@
 
 #include "DrawingFixture.h"
 #include "drawing/BluePrintDataSystem.h"
-#include "framework/GameSignals.h"
+#include "framework/events/GameSignals.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "DrawingFixture.h"
-#include "battle/CharacterComponent.h"
-#include "battle/GunItemComponent.h"
-#include "battle/ShootingComponent.h"
-#include "drawing/BluePrint.h"
+#include "model/CharacterComponent.h"
+#include "model/GunItemComponent.h"
+#include "model/ShootingComponent.h"
+#include "model/BluePrint.h"
 #include "drawing/BluePrintData.h"
 #include "drawing/BluePrintsConfig.h"
 #include "drawing/CreateObjectsOnPlaneSystem.h"

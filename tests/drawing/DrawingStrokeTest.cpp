@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "DrawingFixture.h"
-#include "drawing/BallComponent.h"
+#include "model/BallComponent.h"
 #include "drawing/BallsPool.h"
 #include "drawing/DrawingSystem.h"
 #include "drawing/FinishDrawingSystem.h"
-#include "drawing/PlaneComponent.h"
-#include "drawing/SpawningObjectComponent.h"
+#include "model/PlaneComponent.h"
+#include "model/SpawningObjectComponent.h"
 #include "platform/camera/MultiTargetCamera.h"
 #include "platform/input/Input.h"
 #include "platform/physics/BoxCollider.h"

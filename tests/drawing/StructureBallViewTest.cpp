@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "drawing/BallViewComponent.h"
-#include "drawing/ShadersColorConfig.h"
+#include "model/BallViewComponent.h"
+#include "model/ShadersColorConfig.h"
 #include "platform/Engine.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "drawing/BallComponent.h"
+#include "model/BallComponent.h"
 #include "drawing/JoiningPasses.h"
-#include "drawing/PlaneComponent.h"
-#include "drawing/SpawningObjectComponent.h"
+#include "model/PlaneComponent.h"
+#include "model/SpawningObjectComponent.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Prefab.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "drawing/BallComponent.h"
-#include "drawing/BallHealthComponent.h"
-#include "drawing/PlaneComponent.h"
+#include "model/BallComponent.h"
+#include "model/BallHealthComponent.h"
+#include "model/PlaneComponent.h"
 #include "platform/Engine.h"
 #include "platform/Prefab.h"
 #include "platform/physics/Collider.h"

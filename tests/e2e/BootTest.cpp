@@ -10,11 +10,11 @@
 #include <memory>
 #include <sstream>
 
-#include "framework/Bootstrap.h"
-#include "framework/CommonCanvasComponent.h"
-#include "framework/LoadingUIScreen.h"
-#include "framework/PlayerData.h"
-#include "framework/UIManager.h"
+#include "framework/states/Bootstrap.h"
+#include "framework/screens/CommonCanvasComponent.h"
+#include "framework/screens/LoadingUIScreen.h"
+#include "framework/records/PlayerData.h"
+#include "framework/screens/UIManager.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/Log.h"

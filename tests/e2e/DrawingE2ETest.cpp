@@ -5,16 +5,16 @@
 #include <memory>
 #include <vector>
 
-#include "battle/CharacterComponent.h"
-#include "drawing/BallComponent.h"
+#include "model/CharacterComponent.h"
+#include "model/BallComponent.h"
 #include "drawing/BallsPool.h"
 #include "drawing/BluePrintData.h"
 #include "drawing/DrawingSystem.h"
-#include "drawing/PlaneComponent.h"
-#include "drawing/SpawningObjectComponent.h"
-#include "framework/Bootstrap.h"
-#include "framework/EventManager.h"
-#include "framework/GameData.h"
+#include "model/PlaneComponent.h"
+#include "model/SpawningObjectComponent.h"
+#include "framework/states/Bootstrap.h"
+#include "framework/events/EventManager.h"
+#include "framework/records/GameData.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "framework/Bootstrap.h"
-#include "framework/ChangeStateSystem.h"
-#include "framework/GameConfig.h"
-#include "framework/GameStateInstaller.h"
-#include "framework/GameStateSetuper.h"
-#include "framework/GameSystem.h"
-#include "framework/InjectionsInstaller.h"
-#include "framework/PlayerDataInstaller.h"
+#include "framework/states/Bootstrap.h"
+#include "framework/states/ChangeStateSystem.h"
+#include "framework/records/GameConfig.h"
+#include "framework/states/GameStateInstaller.h"
+#include "framework/states/GameStateSetuper.h"
+#include "framework/states/GameSystem.h"
+#include "framework/injection/InjectionsInstaller.h"
+#include "framework/records/PlayerDataInstaller.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"

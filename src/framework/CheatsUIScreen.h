@@ -1,9 +1,0 @@
-#pragma once
-// CheatsUIScreen: the screen of the hidden cheats panel.
-#include "framework/UIScreen.h"
-
-namespace tovarn {
-
-class CheatsUIScreen : public UIScreen {};
-
-}  // namespace tovarn

@@ -1,9 +1,0 @@
-#pragma once
-// CreateEnemyUIScreen: the screen of the enemy editing tool.
-#include "framework/UIScreen.h"
-
-namespace tovarn {
-
-class CreateEnemyUIScreen : public UIScreen {};
-
-}  // namespace tovarn

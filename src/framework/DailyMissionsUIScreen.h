@@ -1,9 +1,0 @@
-#pragma once
-// DailyMissionsUIScreen: the screen of the daily missions.
-#include "framework/OverlayScreen.h"
-
-namespace tovarn {
-
-class DailyMissionsUIScreen : public OverlayScreen {};
-
-}  // namespace tovarn

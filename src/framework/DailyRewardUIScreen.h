@@ -1,9 +1,0 @@
-#pragma once
-// DailyRewardUIScreen: the screen of the daily reward.
-#include "framework/OverlayScreen.h"
-
-namespace tovarn {
-
-class DailyRewardUIScreen : public OverlayScreen {};
-
-}  // namespace tovarn

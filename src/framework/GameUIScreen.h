@@ -1,9 +1,0 @@
-#pragma once
-// GameUIScreen: the screen of the fight.
-#include "framework/OverlayScreen.h"
-
-namespace tovarn {
-
-class GameUIScreen : public OverlayScreen {};
-
-}  // namespace tovarn

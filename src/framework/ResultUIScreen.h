@@ -1,9 +1,0 @@
-#pragma once
-// ResultUIScreen: the screen of the match result.
-#include "framework/OverlayScreen.h"
-
-namespace tovarn {
-
-class ResultUIScreen : public OverlayScreen {};
-
-}  // namespace tovarn

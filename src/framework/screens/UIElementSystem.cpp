@@ -1,0 +1,22 @@
+#include "framework/screens/UIElementSystem.h"
+
+#include "framework/states/Bootstrap.h"
+#include "framework/records/PlayerData.h"
+
+namespace tovarn {
+
+void UIElementSystem::OnInit() {
+  if (auto* overlay = screen->CommonCanvasComponent(); overlay && overlay->restartTrigger)
+    overlay->restartTrigger->AddListener(platform::EventTriggerType::PointerClick,
+                                         [](platform::PointerEventData&) { Bootstrap::GameRestart(0); });
+  platform::Ref<UIElementSystem> self(this);
+  player->Currencies.OnMoneyChange.Add([self](int count) {
+    if (self) self->ChangeMoney(count);
+  });
+  // Shows the stored money at once.
+  player->Currencies.OnMoneyChange.Invoke(player->Currencies.Money());
+}
+
+void UIElementSystem::ChangeMoney(int count) { screen->SetMoney(count); }
+
+}  // namespace tovarn

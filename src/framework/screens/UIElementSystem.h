@@ -1,0 +1,14 @@
+#pragma once
+// UIElementSystem: wires the shared overlay: the restart button and the money counter.
+#include "framework/states/GameSystemWithScreen.h"
+#include "framework/screens/LoadingUIScreen.h"
+
+namespace tovarn {
+
+class UIElementSystem : public GameSystemWithScreen<LoadingUIScreen>, public IIniting {
+ public:
+  void OnInit() override;
+  void ChangeMoney(int count);
+};
+
+}  // namespace tovarn

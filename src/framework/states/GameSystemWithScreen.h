@@ -1,0 +1,18 @@
+#pragma once
+// GameSystemWithScreen<T>: a game system bound to the screen registered under class T.
+#include "framework/states/GameSystem.h"
+#include "framework/screens/UIManager.h"
+
+namespace tovarn {
+
+template <class T>
+class GameSystemWithScreen : public GameSystem {
+ public:
+  // Runs before injection; a class without a registered screen is an error.
+  void Start() override { screen = &UIManager::GetUIScreen<T>(); }
+
+ protected:
+  T* screen = nullptr;
+};
+
+}  // namespace tovarn

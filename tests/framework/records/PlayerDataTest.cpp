@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "framework/FrameworkFixture.h"
+#include "framework/events/EventManager.h"
+#include "framework/records/GameConfig.h"
+#include "framework/records/PlayerData.h"
+#include "framework/records/PlayerDataInstaller.h"
+#include "framework/records/SaveExtension.h"
+#include "platform/Json.h"
+#include "platform/render/Sprite.h"
+
+namespace tovarn {
+namespace {
+
+using testing::FrameworkTest;
+
+const char* const kRewardZeros =
+    R"({"Money":0,"KeysCount":0,"SkinProgress":0.0,"SkinReward":{"SpriteFill":{"instanceID":0},)"
+    R"("SpriteOutLine":{"instanceID":0},"Icon":{"instanceID":0},"eRewardType":0,"Ammount":0,"Key":"","dbKey":""}})";
+
+std::string NewPlayerText() {
+  return std::string(R"({"VibrationIsOn":false,"SoundIsOn":false,"MusicIsOn":false,"rateUsIsShown":false,)") +
+         R"("currentLevelIndex":0,"completedLevelCount":0,"completedBossCount":0,"levelCount":0,)" +
+         R"("Equipment":["",""],"RefusedRewardKey":"","Inventory":[],"UnlockedItems":[],"UpgradeDatas":[],)" +
+         R"("Currencies":{"money":0},"DailyInfo":{"lastDailyMissionsUpdateDateTimeString":"",)" +
+         R"("firstDayForDailyRewardDateTimeString":"","finishedMissionsTypesCount":[],)" +
+         R"("finishedMissionsTypesNames":[],"CurrentMissions":[]},"rewardInfo":)" + kRewardZeros +
+         R"(,"LevelRewardInfo":)" + kRewardZeros +
+         R"(,"CheatsData":{"HasOpenCheats":false,"InkInfinite":false,"SkinsUnlocked":false,"GreenScreenMode":false}})";
+}
+
+class PlayerDataTest : public FrameworkTest {
+ protected:
+  PlayerData& LoadThroughInstaller() {
+    auto& installer = platform::CreateGameObject("player").AddComponent<PlayerDataInstaller>();
+    Frames(1);
+    return *installer.record();
+  }
+};
+
+TEST_F(PlayerDataTest, NewPlayerIsStoredAsCompactJsonInDeclarationOrder) {
+  PlayerData& player = LoadThroughInstaller();
+  EXPECT_FALSE(player.VibrationIsOn);
+  EXPECT_FALSE(player.SoundIsOn);
+  EXPECT_FALSE(player.MusicIsOn);
+  EXPECT_EQ(player.Currencies.Money(), 0);
+  EXPECT_EQ(player.Equipment.size(), 2u);
+
+  Bootstrap::SaveGame();
+  ASSERT_TRUE(platform::Prefs::HasKey("saveKey"));
+  EXPECT_EQ(platform::Prefs::GetString("saveKey"), NewPlayerText());
+}
+
+TEST_F(PlayerDataTest, SavedRecordLoadsBackEqualInEveryStoredField) {
+  PlayerData& first = LoadThroughInstaller();
+  first.SoundIsOn = true;
+  first.levelCount = 7;
+  first.Equipment = {"ballSkinRed", "charPirate"};
+  first.Inventory = {"ballSkinRed", "charPirate"};
+  first.UpgradeDatas.push_back({3, 40, 0.15f, 25, "ink", "Ink", {}});
+  first.Currencies.Money(1234);
+  first.rewardInfo.SkinProgress = 0.3f;
+  first.rewardInfo.SkinReward = {{}, {}, {}, ERewardType::Skin, 1, "ballSkinGold", "ballSkins"};
+  first.LevelRewardInfo.KeysCount = 2;
+  first.CheatsData.InkInfinite = true;
+  int notified = 0;
+  first.Currencies.OnMoneyChange.Add([&](int) { ++notified; });
+  Bootstrap::SaveGame();
+  const std::string saved = platform::Prefs::GetString("saveKey");
+  EXPECT_NE(saved.find(R"("SkinProgress":0.3,)"), std::string::npos) << saved;
+
+  Bootstrap::ResetStateEvents();
+  PlayerData& second = LoadThroughInstaller();
+  EXPECT_NE(&first, &second);
+  EXPECT_EQ(platform::json::ToText(second), saved);
+  EXPECT_FALSE(second.Currencies.OnMoneyChange.HasHandlers());
+  EXPECT_FALSE(second.rewardInfo.SkinRewardCallback.HasHandlers());
+}
+
+TEST_F(PlayerDataTest, OverrideKeepsFieldsTheTextLacksAndIgnoresUnknownKeys) {
+  platform::Prefs::SetString("saveKey", R"({"levelCount":4,"Currencies":{"money":50},"unknown":1,"Inventory":"x"})");
+  PlayerData player;
+  player.completedLevelCount = 9;
+  player.Inventory = {"kept"};
+  SaveExtension::Override("saveKey", player);
+  EXPECT_EQ(player.levelCount, 4);
+  EXPECT_EQ(player.Currencies.money, 50);
+  EXPECT_EQ(player.completedLevelCount, 9);
+  EXPECT_EQ(player.Inventory, std::vector<std::string>{"kept"});  // wrong type in the text
+  EXPECT_EQ(player.Equipment[1], "");
+}
+
+TEST_F(PlayerDataTest, TextThatIsNotJsonKeepsDefaultsAndSaysSo) {
+  platform::Prefs::SetString("saveKey", "{not json");
+  platform::LogCapture log;
+  PlayerData player;
+  player.levelCount = 3;
+  SaveExtension::Override("saveKey", player);
+  EXPECT_EQ(player.levelCount, 3);
+  EXPECT_TRUE(log.Contains(R"(The record stored under "saveKey" is not JSON; its fields keep their defaults)",
+                           platform::LogLevel::Error));
+}
+
+TEST_F(PlayerDataTest, StoredSpriteNumbersAreWrittenButNeverResolved) {
+  platform::Sprite sprite;
+  PlayerData player;
+  player.rewardInfo.SkinReward.Icon = &sprite;
+  SaveExtension::Save(player, "saveKey");
+  const std::string text = platform::Prefs::GetString("saveKey");
+  const std::string written = R"("Icon":{"instanceID":)" + std::to_string(sprite.GetInstanceID()) + "}";
+  EXPECT_NE(text.find(written), std::string::npos) << text;
+
+  PlayerData loaded;
+  SaveExtension::Override("saveKey", loaded);
+  EXPECT_EQ(loaded.rewardInfo.SkinReward.Icon.get(), nullptr);
+}
+
+TEST_F(PlayerDataTest, LoadGivesDefaultWithoutKeyAndNewRecordWithOne) {
+  MissionReward fallback;
+  fallback.Key = "fallback";
+  EXPECT_EQ(SaveExtension::Load("rewardKey", fallback).Key, "fallback");
+  platform::Prefs::SetString("rewardKey", R"({"Ammount":5})");
+  const MissionReward loaded = SaveExtension::Load("rewardKey", fallback);
+  EXPECT_EQ(loaded.Ammount, 5);
+  EXPECT_EQ(loaded.Key, "");
+}
+
+TEST_F(PlayerDataTest, SettingMoneyNotifiesEvenWhenUnchanged) {
+  auto& hub = platform::CreateGameObject("hub").AddComponent<EventManager>();
+  Currencies currencies;
+  std::vector<int> seen;
+  int hubCalls = 0;
+  currencies.OnMoneyChange.Add([&](int value) { seen.push_back(value); });
+  hub.OnCurrencyChange.Add([&] { ++hubCalls; });
+  currencies.Money(10);
+  currencies.Money(10);
+  EXPECT_EQ(seen, (std::vector<int>{10, 10}));
+  EXPECT_EQ(hubCalls, 2);
+
+  platform::Destroy(&hub.gameObject());
+  currencies.Money(11);
+  EXPECT_EQ(hubCalls, 2);
+  EXPECT_EQ(currencies.Money(), 11);
+}
+
+TEST_F(PlayerDataTest, WorkingPropertiesAreSharedAndLeaveTheAssetAlone) {
+  GameConfig config;
+  config.properties.InkBallsCount(120);
+  Properties& working = config.Properties();
+  working.InkBallsCount(500);
+  EXPECT_EQ(&config.Properties(), &working);
+  EXPECT_EQ(config.Properties().InkBallsCount(), 500);
+  EXPECT_EQ(config.properties.InkBallsCount(), 120);
+}
+
+TEST(MissionRewardTest, DeepCopyLeavesCatalogueKeyEmpty) {
+  platform::Sprite fill;
+  MissionReward reward{&fill, {}, {}, ERewardType::Skin, 1, "gold", "ballSkins"};
+  const MissionReward copy = reward.DeepCopy();
+  EXPECT_EQ(copy.SpriteFill.get(), &fill);
+  EXPECT_EQ(copy.Key, "gold");
+  EXPECT_EQ(copy.eRewardType, ERewardType::Skin);
+  EXPECT_EQ(copy.dbKey, "");
+}
+
+}  // namespace
+}  // namespace tovarn
