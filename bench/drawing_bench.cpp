@@ -62,7 +62,8 @@ void BM_StrokeZoneTests(benchmark::State& state) {
   for (auto _ : state) {
     int hits = 0;
     for (size_t i = 1; i < trail.size(); ++i)
-      for (const glm::vec3& zone : zones) hits += vendaloo::CheckBoxAndLineIntersection(zone, size, trail[i - 1], trail[i]);
+      for (const glm::vec3& zone : zones)
+        hits += vendaloo::CheckBoxAndLineIntersection(zone, size, trail[i - 1], trail[i]);
     benchmark::DoNotOptimize(hits);
   }
   FrameBudget::Report(state, meter.Seconds());

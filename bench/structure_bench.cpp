@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "model/BallComponent.h"
 #include "drawing/JoiningPairs.h"
 #include "drawing/JoiningPasses.h"
+#include "model/BallComponent.h"
 #include "model/PlaneComponent.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -24,7 +24,7 @@ namespace {
 
 constexpr float kRadiusMult = 0.4f;
 constexpr float kCloseStep = 0.15f;
-constexpr float kSpacing = kRadiusMult * kBallSize;      // balls of one stroke
+constexpr float kSpacing = kRadiusMult * kBallSize;       // balls of one stroke
 constexpr float kLimit = kSpacing * (kCloseStep + 1.0f);  // joining distance
 
 // A zigzag stroke drawn row by row: neighbours along a row and across rows are in reach,

@@ -35,8 +35,8 @@ void BuildBusyScreen() {
   grid.cellSize = {220, 250};
   grid.spacing = {12, 12};
   for (int i = 0; i < 24; ++i) {
-    Button& cell = UiKit::TextButton(grid.transform(), "Cell", std::to_string(100 * (i + 1)), {{0.5f, 0.5f}, {0, 0}, {220, 250}},
-                                     UiPalette::kSecondary);
+    Button& cell = UiKit::TextButton(grid.transform(), "Cell", std::to_string(100 * (i + 1)),
+                                     {{0.5f, 0.5f}, {0, 0}, {220, 250}}, UiPalette::kSecondary);
     Image& icon = UiKit::Node(cell.transform(), "Icon", {{0.5f, 0.6f}, {0, 0}, {120, 120}}).AddComponent<Image>();
     icon.sprite = UiSprites::Circle();
     icon.raycastTarget = false;
@@ -46,7 +46,8 @@ void BuildBusyScreen() {
   tabs.childControlWidth = tabs.childForceExpandWidth = true;
   for (const char* name : {"Skins", "Balls", "Hats", "Trails"}) UiKit::TextButton(tabs.transform(), name, name, {});
   for (int i = 0; i < 3; ++i)
-    UiKit::Bar(root, "Progress", {{0.5f, 0}, {0, 420.0f + 70 * i}, {800, 44}}, UiPalette::kSuccess, false).SetValue(0.3f * i);
+    UiKit::Bar(root, "Progress", {{0.5f, 0}, {0, 420.0f + 70 * i}, {800, 44}}, UiPalette::kSuccess, false)
+        .SetValue(0.3f * i);
   UiKit::TextButton(root, "Buy", "BUY 500", {{0.5f, 0}, {0, 200}, {620, 160}});
 }
 

@@ -4,8 +4,8 @@
 // (Mesa's software renderer); without xvfb-run either it reports the skip and exits.
 //
 // Counters: fps, and budget_ratio = frame time / the 20 ms budget (below 1 fits 50 fps).
+#include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <cmath>
@@ -14,8 +14,6 @@
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <GLES3/gl3.h>
 
 #include "FrameBudget.h"
 #include "platform/Engine.h"

@@ -25,7 +25,10 @@ std::string ParsePositive(const std::string& text, int& out) {
 const std::vector<Flag>& Flags() {
   static const std::vector<Flag> flags = {
       {"--headless", nullptr, "run without a window or GPU, at a fixed 1/50 s per frame",
-       [](CommandLine& o, const std::string&) { o.headless = true; return std::string(); }},
+       [](CommandLine& o, const std::string&) {
+         o.headless = true;
+         return std::string();
+       }},
       {"--frames", "N", "stop after N frames (prints the current state on exit)",
        [](CommandLine& o, const std::string& v) {
          int n = 0;
@@ -39,8 +42,7 @@ const std::vector<Flag>& Flags() {
          o.dataDir = v;
          return std::string();
        }},
-      {"--input", "FILE",
-       "play the pointer script FILE (JSON press, move and release events by frame)",
+      {"--input", "FILE", "play the pointer script FILE (JSON press, move and release events by frame)",
        [](CommandLine& o, const std::string& v) {
          if (v.empty()) return std::string("a file");
          o.inputFile = v;
@@ -53,7 +55,10 @@ const std::vector<Flag>& Flags() {
          return std::string();
        }},
       {"--demo", nullptr, "show the rendering and UI demo instead of the game",
-       [](CommandLine& o, const std::string&) { o.demo = true; return std::string(); }},
+       [](CommandLine& o, const std::string&) {
+         o.demo = true;
+         return std::string();
+       }},
       {"--width", "N", "window width in pixels (default 540)",
        [](CommandLine& o, const std::string& v) {
          int n = 0;
@@ -68,7 +73,11 @@ const std::vector<Flag>& Flags() {
          if (error.empty()) o.height = n;
          return error;
        }},
-      {"--help", nullptr, "show this help", [](CommandLine& o, const std::string&) { o.help = true; return std::string(); }},
+      {"--help", nullptr, "show this help",
+       [](CommandLine& o, const std::string&) {
+         o.help = true;
+         return std::string();
+       }},
   };
   return flags;
 }

@@ -11,13 +11,13 @@ namespace vendaloo {
 struct CommandLine {
   bool headless = false;
   bool help = false;
-  std::optional<int> frames;          // stop after this many frames
-  std::optional<std::string> dataDir;  // where the preferences store lives
-  std::optional<std::string> inputFile;  // pointer script to play (--input)
+  std::optional<int> frames;                             // stop after this many frames
+  std::optional<std::string> dataDir;                    // where the preferences store lives
+  std::optional<std::string> inputFile;                  // pointer script to play (--input)
   std::optional<platform::PointerScript> pointerScript;  // read from inputFile before the game starts
-  std::optional<std::string> screenshot;  // PNG file of the last frame (window build)
-  bool demo = false;                      // the rendering and UI demo instead of the game
-  std::optional<int> width, height;       // window size in pixels
+  std::optional<std::string> screenshot;                 // PNG file of the last frame (window build)
+  bool demo = false;                                     // the rendering and UI demo instead of the game
+  std::optional<int> width, height;                      // window size in pixels
 };
 
 struct ParseResult {

@@ -1,11 +1,10 @@
 #include "app/DemoScene.h"
 
-#include "app/DemoUi.h"
-
 #include <array>
 #include <cmath>
 #include <memory>
 
+#include "app/DemoUi.h"
 #include "platform/GameObject.h"
 #include "platform/SceneManager.h"
 #include "platform/Time.h"
@@ -26,9 +25,9 @@ namespace {
 
 using platform::Color;
 
-constexpr std::array<Color, 6> kPalette = {
-    Color::FromBytes(255, 159, 67), Color::FromBytes(254, 202, 87), Color::FromBytes(29, 209, 161),
-    Color::FromBytes(84, 160, 255), Color::FromBytes(145, 94, 230), Color::FromBytes(255, 107, 129)};
+constexpr std::array<Color, 6> kPalette = {Color::FromBytes(255, 159, 67), Color::FromBytes(254, 202, 87),
+                                           Color::FromBytes(29, 209, 161), Color::FromBytes(84, 160, 255),
+                                           Color::FromBytes(145, 94, 230), Color::FromBytes(255, 107, 129)};
 
 std::shared_ptr<platform::Material> Lit(const Color& color, float glossiness) {
   auto material = std::make_shared<platform::Material>(platform::Shaders::kStandard, color);
@@ -65,8 +64,8 @@ class Orbit : public platform::Component {
  public:
   void Update() override {
     const float t = static_cast<float>(platform::Time::time) * 1.6f + 0.8f;
-    transform().SetPosition(kDemoHeroPosition + glm::vec3(std::cos(t) * 1.9f, 0.9f + std::sin(t * 2) * 0.35f,
-                                                          std::sin(t) * 1.9f));
+    transform().SetPosition(kDemoHeroPosition +
+                            glm::vec3(std::cos(t) * 1.9f, 0.9f + std::sin(t * 2) * 0.35f, std::sin(t) * 1.9f));
   }
 };
 

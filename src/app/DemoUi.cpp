@@ -139,7 +139,9 @@ void BuildButton(GameObject& panel, GameObject& hero) {
   text.fontStyle = platform::FontStyle::Bold;
 
   // The button breathes, and a click punches the hero ball.
-  platform::Tween::Scale(object.transform(), 1.06f, 0.7f).SetEase(platform::Ease::InOutSine).SetLoops(-1, platform::LoopType::Yoyo);
+  platform::Tween::Scale(object.transform(), 1.06f, 0.7f)
+      .SetEase(platform::Ease::InOutSine)
+      .SetLoops(-1, platform::LoopType::Yoyo);
   platform::Transform& ball = hero.transform();
   button.onClick.AddListener([&ball] {
     if (platform::Tween::IsTweening(ball)) return;

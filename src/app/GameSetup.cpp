@@ -13,8 +13,8 @@
 namespace vendaloo {
 
 void StartGame(platform::Engine& engine, const CommandLine& options) {
-  const std::filesystem::path dataDir = options.dataDir ? std::filesystem::path(*options.dataDir)
-                                                        : platform::DefaultDataDirectory();
+  const std::filesystem::path dataDir =
+      options.dataDir ? std::filesystem::path(*options.dataDir) : platform::DefaultDataDirectory();
   platform::Prefs::Use(std::make_unique<platform::SqlitePrefsStore>(dataDir / "prefs.sqlite"));
   // Headless runs keep the stand-ins that end every ad at once.
   if (!engine.headless()) platform::Services::UseStandIns(std::make_unique<platform::PlaceholderAdScreen>());

@@ -16,16 +16,33 @@ void OnKey(GLFWwindow*, int key, int, int action, int) {
   if (action != GLFW_PRESS && action != GLFW_REPEAT) return;
   using platform::KeyCode;
   switch (key) {
-    case GLFW_KEY_BACKSPACE: platform::Input::FeedKey(KeyCode::Backspace); break;
-    case GLFW_KEY_DELETE: platform::Input::FeedKey(KeyCode::Delete); break;
+    case GLFW_KEY_BACKSPACE:
+      platform::Input::FeedKey(KeyCode::Backspace);
+      break;
+    case GLFW_KEY_DELETE:
+      platform::Input::FeedKey(KeyCode::Delete);
+      break;
     case GLFW_KEY_ENTER:
-    case GLFW_KEY_KP_ENTER: platform::Input::FeedKey(KeyCode::Return); break;
-    case GLFW_KEY_ESCAPE: platform::Input::FeedKey(KeyCode::Escape); break;
-    case GLFW_KEY_LEFT: platform::Input::FeedKey(KeyCode::LeftArrow); break;
-    case GLFW_KEY_RIGHT: platform::Input::FeedKey(KeyCode::RightArrow); break;
-    case GLFW_KEY_HOME: platform::Input::FeedKey(KeyCode::Home); break;
-    case GLFW_KEY_END: platform::Input::FeedKey(KeyCode::End); break;
-    default: break;
+    case GLFW_KEY_KP_ENTER:
+      platform::Input::FeedKey(KeyCode::Return);
+      break;
+    case GLFW_KEY_ESCAPE:
+      platform::Input::FeedKey(KeyCode::Escape);
+      break;
+    case GLFW_KEY_LEFT:
+      platform::Input::FeedKey(KeyCode::LeftArrow);
+      break;
+    case GLFW_KEY_RIGHT:
+      platform::Input::FeedKey(KeyCode::RightArrow);
+      break;
+    case GLFW_KEY_HOME:
+      platform::Input::FeedKey(KeyCode::Home);
+      break;
+    case GLFW_KEY_END:
+      platform::Input::FeedKey(KeyCode::End);
+      break;
+    default:
+      break;
   }
 }
 

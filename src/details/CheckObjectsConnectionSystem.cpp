@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "model/CheckConnectionUIComponent.h"
+#include "framework/events/EventManager.h"
+#include "framework/events/GameSignals.h"
+#include "framework/records/GameData.h"
 #include "framework/screens/DrawingUIScreen.h"
+#include "model/CheckConnectionUIComponent.h"
 #include "model/PlaneComponent.h"
 #include "model/SpawningObjectComponent.h"
-#include "framework/events/EventManager.h"
-#include "framework/records/GameData.h"
-#include "framework/events/GameSignals.h"
 #include "platform/Engine.h"
 #include "platform/render/Camera.h"
 #include "platform/tween/Sequence.h"

@@ -5,8 +5,8 @@
 #include "model/AttackComponent.h"
 #include "model/ChainsawItemComponent.h"
 #include "model/GunItemComponent.h"
-#include "model/ShootingComponent.h"
 #include "model/PlaneComponent.h"
+#include "model/ShootingComponent.h"
 #include "platform/GameObject.h"
 
 namespace vendaloo {

@@ -2,15 +2,15 @@
 
 #include <algorithm>
 
-#include "model/BallComponent.h"
-#include "model/BallViewComponent.h"
 #include "drawing/JoiningPasses.h"
-#include "model/PlaneComponent.h"
-#include "model/ShadersColorConfig.h"
 #include "framework/events/EventManager.h"
 #include "framework/records/GameConfig.h"
 #include "framework/records/GameData.h"
 #include "framework/records/PlayerData.h"
+#include "model/BallComponent.h"
+#include "model/BallViewComponent.h"
+#include "model/PlaneComponent.h"
+#include "model/ShadersColorConfig.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Prefab.h"
@@ -58,9 +58,8 @@ void BallsPool::Init() {
   SpawnBalls();
   SetBallsMaterial();
   tovarn::EventManager::Instance()->OnStartGameAction.Add([this] { PrepareToGameState(); });
-  game->shopCallBacks.OnBallSkinChagnge.Add([this](platform::GameObject*, const std::vector<platform::GameObject*>&) {
-    SetBallsMaterial();
-  });
+  game->shopCallBacks.OnBallSkinChagnge.Add(
+      [this](platform::GameObject*, const std::vector<platform::GameObject*>&) { SetBallsMaterial(); });
 }
 
 void BallsPool::SpawnBalls() {
@@ -103,8 +102,7 @@ MeshRef BallsPool::GetMesh(int counter) const {
 
 void BallsPool::HandleBallView(platform::GameObject& ballGo, const MaterialArray* mat, MeshRef mesh) {
   if (!mat) return;
-  if (auto* view = ballGo.GetComponent<BallViewComponent>())
-    view->SetMaterial(*mat, ColorPropertyName(*mat->front()));
+  if (auto* view = ballGo.GetComponent<BallViewComponent>()) view->SetMaterial(*mat, ColorPropertyName(*mat->front()));
   // A skin without a mesh of its own keeps the template's sphere.
   if (!mesh) return;
   if (auto* filter = ballGo.GetComponent<platform::MeshFilter>()) filter->sharedMesh = mesh;
@@ -125,7 +123,9 @@ void BallsPool::SetBallsMaterial() {
   }
 }
 
-void BallsPool::SetConections(PlaneComponent& plane) { JoinBalls(plane, game->BallradiusMultForDensity, _checkCloseStep); }
+void BallsPool::SetConections(PlaneComponent& plane) {
+  JoinBalls(plane, game->BallradiusMultForDensity, _checkCloseStep);
+}
 
 void BallsPool::PrepareToGameState() {
   if (_ballParentTransform) _ballParentTransform->gameObject().SetActive(false);

@@ -11,7 +11,7 @@ namespace vendaloo {
 struct BluePrintData {
   static constexpr const char* kDefaultBluePrint = "Default";
 
-  std::vector<std::string> unlockedBluePrints;  // in order of unlocking
+  std::vector<std::string> unlockedBluePrints;          // in order of unlocking
   std::optional<std::set<std::string>> bluePrintsMaps;  // not stored; built from the list on first use
   std::string selectedBluePrint = kDefaultBluePrint;
 

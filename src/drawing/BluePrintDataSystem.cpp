@@ -1,7 +1,7 @@
 #include "drawing/BluePrintDataSystem.h"
 
-#include "framework/records/GameData.h"
 #include "framework/events/GameSignals.h"
+#include "framework/records/GameData.h"
 #include "framework/records/SaveExtension.h"
 #include "platform/Log.h"
 #include "platform/Signals.h"

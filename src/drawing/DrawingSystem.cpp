@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "drawing/BallsPool.h"
-#include "framework/screens/DrawingUIScreen.h"
-#include "model/SpawningObjectComponent.h"
-#include "model/PlaneComponent.h"
 #include "drawing/StrokeGeometry.h"
 #include "framework/events/EventManager.h"
 #include "framework/records/GameData.h"
+#include "framework/screens/DrawingUIScreen.h"
+#include "model/PlaneComponent.h"
+#include "model/SpawningObjectComponent.h"
 #include "platform/GameObject.h"
 #include "platform/Transform.h"
 #include "platform/camera/MultiTargetCamera.h"

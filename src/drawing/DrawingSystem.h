@@ -6,12 +6,11 @@
 // On release the stroke is cut into evenly spaced ball positions and the balls are placed
 // one per frame.
 #include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtx/hash.hpp>
 #include <queue>
 #include <unordered_set>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtx/hash.hpp>
 
 #include "framework/screens/DrawingUIScreen.h"
 #include "framework/states/GameSystemWithScreen.h"

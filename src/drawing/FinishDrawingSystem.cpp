@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "framework/screens/DrawingUIScreen.h"
 #include "framework/events/EventManager.h"
 #include "framework/records/GameData.h"
+#include "framework/screens/DrawingUIScreen.h"
 
 namespace vendaloo {
 

@@ -6,7 +6,6 @@
 
 namespace vendaloo {
 
-
 class FinishDrawingSystem : public tovarn::GameSystemWithScreen<tovarn::DrawingUIScreen>, public tovarn::IIniting {
  public:
   bool invokedAllConnected = false;

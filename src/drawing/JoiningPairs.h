@@ -5,10 +5,9 @@
 // A uniform grid with cells as wide as the largest limit finds them: a ball only meets balls
 // of its own and the 26 surrounding cells, so the cost grows with the number of balls and
 // their close neighbours rather than with every pair.
+#include <glm/glm.hpp>
 #include <utility>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace vendaloo {
 

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "model/BallComponent.h"
 #include "drawing/JoiningPairs.h"
+#include "model/BallComponent.h"
 #include "model/PlaneComponent.h"
 #include "model/PlaneElementComponent.h"
 #include "model/SpawningObjectComponent.h"
@@ -47,7 +47,8 @@ void JoinBalls(PlaneComponent& plane, float radiusMultForDensity, float checkClo
       continue;
     }
     const platform::Transform& transform = ball->transform();
-    candidates.push_back({transform.position(), transform.localScale().x * radiusMultForDensity * (checkCloseStep + 1)});
+    candidates.push_back(
+        {transform.position(), transform.localScale().x * radiusMultForDensity * (checkCloseStep + 1)});
   }
   for (const auto& [i, j] : FindJoiningPairs(candidates))
     JoinElements(*plane.ballsComponents[i], *plane.ballsComponents[j]);

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "model/CheckConnectionUIComponent.h"
-#include "model/ItemComponent.h"
-#include "model/BallComponent.h"
-#include "framework/screens/DrawingUIScreen.h"
-#include "model/PlaneComponent.h"
-#include "framework/states/Bootstrap.h"
 #include "framework/events/EventManager.h"
 #include "framework/records/GameData.h"
+#include "framework/screens/DrawingUIScreen.h"
+#include "framework/states/Bootstrap.h"
+#include "model/BallComponent.h"
+#include "model/CheckConnectionUIComponent.h"
+#include "model/ItemComponent.h"
+#include "model/PlaneComponent.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -72,7 +72,8 @@ platform::Routine RestartGameIfInkSpentSystem::GraduallyDestoryAndRestart() {
     platform::Destroy(part.Get());
     ++destroyed;
     // Spread evenly over the whole time: as many parts go in one frame as are due.
-    while ((platform::Time::time - start) / destroyed < destoryBeforerestartTime / total) co_await platform::NextFrame();
+    while ((platform::Time::time - start) / destroyed < destoryBeforerestartTime / total)
+      co_await platform::NextFrame();
     screen->inkLeftSlider->SetValue(static_cast<float>(destroyed / total));
   }
   tovarn::Bootstrap::GameRestart(0);

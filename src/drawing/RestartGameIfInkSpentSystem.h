@@ -10,8 +10,8 @@
 
 namespace vendaloo {
 
-
-class RestartGameIfInkSpentSystem : public tovarn::GameSystemWithScreen<tovarn::DrawingUIScreen>, public tovarn::IIniting {
+class RestartGameIfInkSpentSystem : public tovarn::GameSystemWithScreen<tovarn::DrawingUIScreen>,
+                                    public tovarn::IIniting {
  public:
   float destoryBeforerestartTime = 1.5f;
   // True while the balls of a stroke are being placed.

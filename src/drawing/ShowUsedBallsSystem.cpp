@@ -1,9 +1,9 @@
 #include "drawing/ShowUsedBallsSystem.h"
 
-#include "framework/screens/DrawingUIScreen.h"
 #include "framework/events/EventManager.h"
 #include "framework/records/GameConfig.h"
 #include "framework/records/GameData.h"
+#include "framework/screens/DrawingUIScreen.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Slider.h"
 
@@ -26,6 +26,8 @@ void ShowUsedBallsSystem::UpdateSlider() {
   slider->gameObject().SetActive(false);
 }
 
-void ShowUsedBallsSystem::StopSettingSliderValue() { tovarn::EventManager::Instance()->OnSpawnInk.Remove(updateSliderHandler_); }
+void ShowUsedBallsSystem::StopSettingSliderValue() {
+  tovarn::EventManager::Instance()->OnSpawnInk.Remove(updateSliderHandler_);
+}
 
 }  // namespace vendaloo

@@ -8,7 +8,6 @@
 
 namespace vendaloo {
 
-
 class ShowUsedBallsSystem : public tovarn::GameSystemWithScreen<tovarn::DrawingUIScreen>, public tovarn::IIniting {
  public:
   void OnInit() override;

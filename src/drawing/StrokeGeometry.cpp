@@ -43,8 +43,8 @@ bool CrossesFace(int axis, float plane, const glm::vec3& from, const glm::vec3& 
 
 }  // namespace
 
-bool CheckBoxAndLineIntersection(const glm::vec3& zonePosition, const glm::vec3& zoneSize,
-                                 const glm::vec3& prevPoint, const glm::vec3& newPoint) {
+bool CheckBoxAndLineIntersection(const glm::vec3& zonePosition, const glm::vec3& zoneSize, const glm::vec3& prevPoint,
+                                 const glm::vec3& newPoint) {
   const glm::vec3 low = zonePosition - zoneSize * 0.5f;
   const glm::vec3 high = zonePosition + zoneSize * 0.5f;
   if (BothOutsideOnOneAxis(prevPoint, newPoint, low, high)) return false;

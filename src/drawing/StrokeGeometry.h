@@ -2,9 +2,8 @@
 // The geometry of a stroke: the touch grid, the zone test of a stroke segment, the stroke's
 // length in ink and the ball positions along it. Plain functions, so they can be measured
 // and tested without a scene.
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 namespace vendaloo {
 
@@ -14,8 +13,8 @@ glm::vec3 GridKey(const glm::vec3& point, float gridScale);
 
 // True if the segment prevPoint-newPoint meets the open box of centre zonePosition and full
 // size zoneSize. Every comparison is strict, so touching a face or an edge does not count.
-bool CheckBoxAndLineIntersection(const glm::vec3& zonePosition, const glm::vec3& zoneSize,
-                                 const glm::vec3& prevPoint, const glm::vec3& newPoint);
+bool CheckBoxAndLineIntersection(const glm::vec3& zonePosition, const glm::vec3& zoneSize, const glm::vec3& prevPoint,
+                                 const glm::vec3& newPoint);
 
 // Length of the polyline from position from - 1 to the last one (positions before from are
 // taken as measured already).

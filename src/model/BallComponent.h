@@ -5,9 +5,8 @@
 // its cooldown.
 #include <cstdint>
 #include <functional>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "model/PlaneElementComponent.h"
 #include "platform/Ref.h"

@@ -4,8 +4,8 @@
 
 namespace vendaloo {
 
-void BallHealthComponent::Init(tovarn::BallReachedZeroHPSignal* zeroHP, tovarn::BallReceivedDamageSignal* damageReceived,
-                               float hp) {
+void BallHealthComponent::Init(tovarn::BallReachedZeroHPSignal* zeroHP,
+                               tovarn::BallReceivedDamageSignal* damageReceived, float hp) {
   zeroHPSignal = zeroHP;
   damageReceivedSignal = damageReceived;
   maxHP = hp;

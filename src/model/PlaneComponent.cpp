@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "model/AttackComponent.h"
+#include "model/BallComponent.h"
 #include "model/ChainsawItemComponent.h"
 #include "model/GunItemComponent.h"
 #include "model/ShootingComponent.h"
-#include "model/BallComponent.h"
 #include "platform/GameObject.h"
 
 namespace vendaloo {

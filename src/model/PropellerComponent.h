@@ -11,10 +11,10 @@ namespace vendaloo {
 
 class PropellerComponent : public SpawningObjectComponent {
  public:
-  glm::vec3 rotatingAxis{0, 1, 0};  // local spin axis of the blades
+  glm::vec3 rotatingAxis{0, 1, 0};                  // local spin axis of the blades
   platform::Ref<platform::Transform> rotatingPart;  // the blades
-  float addRotIfPressed = 0;  // spin added while the finger is down
-  bool isHorisontal = false;  // true: thrust; false: lift
+  float addRotIfPressed = 0;                        // spin added while the finger is down
+  bool isHorisontal = false;                        // true: thrust; false: lift
   glm::vec3 lastPos{0.0f};
 };
 

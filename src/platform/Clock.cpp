@@ -21,8 +21,8 @@ LocalDateTime ToLocalDateTime(TimePoint point, bool utc) {
   } else {
     localtime_r(&seconds, &parts);
   }
-  return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min,
-          parts.tm_sec,         parts.tm_yday + 1, parts.tm_wday};
+  return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,     parts.tm_hour,
+          parts.tm_min,         parts.tm_sec,     parts.tm_yday + 1, parts.tm_wday};
 }
 
 LocalDateTime SystemClock::LocalNow() const { return ToLocalDateTime(Now(), false); }

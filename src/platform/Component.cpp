@@ -14,9 +14,7 @@ void Component::SetEnabled(bool enabled) {
   gameObject_->scene().SetComponentEnabled(*this, enabled);
 }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && IsAlive() && gameObject_->activeInHierarchy();
-}
+bool Component::isActiveAndEnabled() const { return enabled_ && IsAlive() && gameObject_->activeInHierarchy(); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
   return Engine::Current().routines().Start(*this, std::move(routine));

@@ -91,8 +91,7 @@ class GameObject : public Object {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& component : components_)
       if (auto* match = dynamic_cast<T*>(component.get()); match && match->IsAlive()) result.push_back(match);
-    for (Transform* child : transform_->children())
-      child->gameObject().CollectInChildren(result, includeInactive);
+    for (Transform* child : transform_->children()) child->gameObject().CollectInChildren(result, includeInactive);
   }
   void MarkDestroyedTree();
 
@@ -106,7 +105,9 @@ class GameObject : public Object {
 };
 
 template <class T>
-T* Component::GetComponent() const { return gameObject_->GetComponent<T>(); }
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
 template <class T>
 T* Component::GetComponentInChildren(bool includeInactive) const {
   return gameObject_->GetComponentInChildren<T>(includeInactive);
@@ -116,6 +117,8 @@ std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
   return gameObject_->GetComponentsInChildren<T>(includeInactive);
 }
 template <class T>
-T* Component::GetComponentInParent() const { return gameObject_->GetComponentInParent<T>(); }
+T* Component::GetComponentInParent() const {
+  return gameObject_->GetComponentInParent<T>();
+}
 
 }  // namespace platform

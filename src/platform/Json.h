@@ -8,18 +8,19 @@
 // keeping the current value of any field the text lacks.
 #include <charconv>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace platform::json {
 
 using Json = nlohmann::ordered_json;
 
 template <class T>
-concept Record = requires(T& record, struct Writer& writer) { record.Fields(writer); };
+concept Record = requires(T& record, struct Writer& writer) {
+  record.Fields(writer);
+};
 
 template <class T>
 Json ToJson(const T& value);
@@ -62,11 +63,17 @@ Json ToJson(const T& value) {
     Writer writer{out};
     const_cast<T&>(value).Fields(writer);
     return out;
-  } else if constexpr (requires { typename T::key_type; typename T::mapped_type; }) {
+  } else if constexpr (requires {
+                         typename T::key_type;
+                         typename T::mapped_type;
+                       }) {
     Json out = Json::object();
     for (const auto& [key, item] : value) out[key] = ToJson(item);
     return out;
-  } else if constexpr (requires { typename T::value_type; typename T::allocator_type; } &&
+  } else if constexpr (requires {
+                         typename T::value_type;
+                         typename T::allocator_type;
+                       } &&
                        !std::is_same_v<T, std::string>) {
     Json out = Json::array();
     for (const auto& item : value) out.push_back(ToJson(item));
@@ -82,7 +89,10 @@ void Override(const Json& source, T& target) {
     if (!source.is_object()) return;
     Reader reader{source};
     target.Fields(reader);
-  } else if constexpr (requires { typename T::key_type; typename T::mapped_type; }) {
+  } else if constexpr (requires {
+                         typename T::key_type;
+                         typename T::mapped_type;
+                       }) {
     if (!source.is_object()) return;
     target.clear();
     for (const auto& [key, item] : source.items()) {
@@ -90,7 +100,10 @@ void Override(const Json& source, T& target) {
       Override(item, element);
       target.emplace(key, std::move(element));
     }
-  } else if constexpr (requires { typename T::value_type; typename T::allocator_type; } &&
+  } else if constexpr (requires {
+                         typename T::value_type;
+                         typename T::allocator_type;
+                       } &&
                        !std::is_same_v<T, std::string>) {
     if (!source.is_array()) return;
     target.clear();

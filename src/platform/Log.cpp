@@ -45,7 +45,8 @@ bool LogCapture::Contains(const std::string& text, LogLevel level) const {
 bool LogCapture::Contains(const std::string& text) const { return Count(text) > 0; }
 
 int LogCapture::Count(const std::string& text) const {
-  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& line) { return line.text == text; }));
+  return static_cast<int>(
+      std::count_if(lines_.begin(), lines_.end(), [&](const LogLine& line) { return line.text == text; }));
 }
 
 namespace {

@@ -2,11 +2,10 @@
 // Prefabs: named recipes that build an object tree, looked up by name in a registry
 // that src/scene fills. The registry is static and survives scene loads.
 #include <functional>
-#include <string>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string>
+#include <vector>
 
 #include "platform/GameObject.h"
 

@@ -1,10 +1,10 @@
 #include "platform/Prefs.h"
 
+#include <sqlite3.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <sstream>
-
-#include <sqlite3.h>
 
 #include "platform/Log.h"
 
@@ -32,8 +32,8 @@ std::filesystem::path WithSuffix(const std::filesystem::path& file, const std::s
 
 // A name next to the file that nothing uses yet, so an earlier broken copy is never replaced.
 std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
-  const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch()).count();
+  const auto stamp =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   const std::string base = ".broken-" + std::to_string(stamp);
   std::error_code ignored;
   for (int attempt = 0;; ++attempt) {

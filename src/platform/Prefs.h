@@ -55,7 +55,7 @@ class SqlitePrefsStore : public PrefsStore {
   std::filesystem::path file_;
   std::optional<std::filesystem::path> setAside_;
   sqlite3* db_ = nullptr;
-  bool busy_ = false;  // the last Open failed because another connection holds a lock
+  bool busy_ = false;          // the last Open failed because another connection holds a lock
   MemoryPrefsStore fallback_;  // used only when no file can be made at all
 };
 

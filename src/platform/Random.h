@@ -2,7 +2,6 @@
 // Random: one seedable generator for the whole game.
 // Integer ranges exclude the maximum; float ranges include it.
 #include <cstdint>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 

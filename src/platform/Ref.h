@@ -21,8 +21,7 @@ class Ref {
   Ref(T& target) : target_(&target), life_(target.lifetime()) {}
 
   template <class U>
-    requires std::is_convertible_v<U*, T*>
-  Ref(const Ref<U>& other) : target_(other.target_), life_(other.life_) {}
+  requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : target_(other.target_), life_(other.life_) {}
 
   explicit operator bool() const { return life_ && life_->alive; }
   T* Get() const { return *this ? target_ : nullptr; }

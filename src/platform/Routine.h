@@ -63,11 +63,11 @@ struct WaitAwaitable {
   void await_resume() const noexcept {}
 };
 
-WaitAwaitable NextFrame();                       // after the next frame's updates
-WaitAwaitable WaitSeconds(float seconds);        // game time
-WaitAwaitable WaitRealSeconds(float seconds);    // real time
+WaitAwaitable NextFrame();                         // after the next frame's updates
+WaitAwaitable WaitSeconds(float seconds);          // game time
+WaitAwaitable WaitRealSeconds(float seconds);      // real time
 WaitAwaitable WaitMilliseconds(int milliseconds);  // real time
-WaitAwaitable WaitFixedStep();                   // after the next physics step's FixedUpdate
+WaitAwaitable WaitFixedStep();                     // after the next physics step's FixedUpdate
 WaitAwaitable WaitUntil(std::function<bool()> predicate);
 WaitAwaitable WaitWhile(std::function<bool()> predicate);
 

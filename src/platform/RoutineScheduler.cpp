@@ -144,9 +144,10 @@ void RoutineScheduler::ResumeAfterUpdate() {
 }
 
 void RoutineScheduler::Prune() {
-  routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                 [](const auto& state) { return (state->stopped || state->finished) && !state->running; }),
-                  routines_.end());
+  routines_.erase(
+      std::remove_if(routines_.begin(), routines_.end(),
+                     [](const auto& state) { return (state->stopped || state->finished) && !state->running; }),
+      routines_.end());
 }
 
 }  // namespace platform

@@ -3,10 +3,10 @@
 namespace platform {
 
 struct Time {
-  static inline float deltaTime = 0;           // game time of this frame; the step inside physics steps
-  static inline float unscaledDeltaTime = 0;   // real time of this frame
-  static inline double time = 0;               // game time since start
-  static inline double unscaledTime = 0;       // real time since start, frame-stamped
+  static inline float deltaTime = 0;          // game time of this frame; the step inside physics steps
+  static inline float unscaledDeltaTime = 0;  // real time of this frame
+  static inline double time = 0;              // game time since start
+  static inline double unscaledTime = 0;      // real time since start, frame-stamped
   static inline double realtimeSinceStartup = 0;
   static inline float fixedDeltaTime = 0.02f;  // game time of one physics step; may change between steps
   static inline double fixedTime = 0;

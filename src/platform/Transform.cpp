@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/GameObject.h"
@@ -161,8 +160,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     const glm::vec3 parentScale = parent_ ? parent_->lossyScale() : glm::vec3(1);
     localScale_ = worldScale / glm::max(glm::abs(parentScale), glm::vec3(1e-9f)) * glm::sign(parentScale);
     localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * worldRotation) : worldRotation;
-    localPosition_ = parent_ ? glm::vec3(glm::inverse(parent_->localToWorldMatrix()) * glm::vec4(worldPosition, 1))
-                             : worldPosition;
+    localPosition_ =
+        parent_ ? glm::vec3(glm::inverse(parent_->localToWorldMatrix()) * glm::vec4(worldPosition, 1)) : worldPosition;
   }
   MarkDirty();
   scene.RefreshActivation(gameObject());

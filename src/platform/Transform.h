@@ -1,11 +1,10 @@
 #pragma once
 // Transform: position, rotation and scale relative to a parent, with ordered children.
 // World matrices are cached behind a dirty flag that propagates down the hierarchy.
-#include <string>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <string>
+#include <vector>
 
 #include "platform/Component.h"
 

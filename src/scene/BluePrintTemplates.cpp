@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "model/BluePrint.h"
 #include "model/FootSpawningObjectComponent.h"
 #include "model/PropellerComponent.h"
-#include "model/BluePrint.h"
 #include "model/SpawningObjectComponent.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"

@@ -55,9 +55,8 @@ void BuildRestartButton(tovarn::CommonCanvasComponent& overlay, platform::Transf
   ui::AddText(ui::Stretched("Icon", button.transform()), "\u21BB", 88, ui::kTextColor, TextAnchor::MiddleCenter);
   overlay.restartTrigger = platform::Ref<platform::EventTrigger>(button.AddComponent<platform::EventTrigger>());
   auto& animator = button.AddComponent<platform::Animator>();
-  animator.OnTrigger("Show", [](platform::Animator& a) {
-    platform::Tween::PunchScale(a.transform(), glm::vec3(0.2f), 0.4f);
-  });
+  animator.OnTrigger("Show",
+                     [](platform::Animator& a) { platform::Tween::PunchScale(a.transform(), glm::vec3(0.2f), 0.4f); });
   overlay.restartAnimator = platform::Ref<platform::Animator>(animator);
 }
 
@@ -67,7 +66,8 @@ void BuildMoneyCounter(tovarn::CommonCanvasComponent& overlay, platform::Transfo
   ui::AddImage(ui::Placed("Coin", counter.transform(), {0, 0.5f}, {18, 0}, {76, 76}), ui::kCoinColor, &CircleSprite())
       .raycastTarget = false;
   GameObject& amount = ui::Placed("Amount", counter.transform(), {1, 0.5f}, {-30, 0}, {210, 100});
-  overlay.moneyText = platform::Ref<platform::Text>(ui::AddText(amount, "0", 58, ui::kTextColor, TextAnchor::MiddleRight));
+  overlay.moneyText =
+      platform::Ref<platform::Text>(ui::AddText(amount, "0", 58, ui::kTextColor, TextAnchor::MiddleRight));
   auto& animator = counter.AddComponent<platform::Animator>();
   animator.OnTrigger("Show", [](platform::Animator& a) { platform::Tween::Scale(a.transform(), 1.15f, 0.15f); });
   animator.OnTrigger("Return", [](platform::Animator& a) { platform::Tween::Scale(a.transform(), 1.0f, 0.15f); });
@@ -79,7 +79,8 @@ void BuildKeyCounter(tovarn::CommonCanvasComponent& overlay, platform::Transform
   GameObject& slots = ui::Stretched("Slots", counter.transform());
   ui::AddImage(slots, ui::kPanelColor, &RoundedRectSprite()).raycastTarget = false;
   for (int i = 0; i < kKeySlots; ++i) {
-    GameObject& slot = ui::Placed("Key" + std::to_string(i), slots.transform(), {0.5f, 0.5f}, {(i - 1) * 100.0f, 0}, {72, 72});
+    GameObject& slot =
+        ui::Placed("Key" + std::to_string(i), slots.transform(), {0.5f, 0.5f}, {(i - 1) * 100.0f, 0}, {72, 72});
     auto& image = ui::AddImage(slot, Color(1, 1, 1, 0.3f), &CircleSprite());
     image.raycastTarget = false;
     overlay.keysImages.emplace_back(image);

@@ -37,7 +37,8 @@ float OutsideRoundedRect(float x, float y) {
   return std::hypot(dx, dy) - (kCorner - 1);
 }
 
-std::shared_ptr<platform::Sprite> MakeSprite(const char* name, std::shared_ptr<platform::Texture> texture, float border) {
+std::shared_ptr<platform::Sprite> MakeSprite(const char* name, std::shared_ptr<platform::Texture> texture,
+                                             float border) {
   auto sprite = std::make_shared<platform::Sprite>();
   sprite->name = name;
   sprite->texture = std::move(texture);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "drawing/OpenDrawingStateSystem.h"
-#include "framework/states/GameStateSetuper.h"
 #include "framework/screens/UIElementSystem.h"
+#include "framework/states/GameStateSetuper.h"
 #include "platform/Engine.h"
 
 namespace vendaloo {

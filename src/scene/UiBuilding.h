@@ -1,8 +1,7 @@
 #pragma once
 // Small helpers for laying out the scene's widgets, in 1080 x 1920 reference pixels.
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "platform/Color.h"
 #include "platform/GameObject.h"
@@ -16,7 +15,8 @@ platform::GameObject& Stretched(const std::string& name, platform::Transform& pa
 // A widget of `size` whose pivot sits at `anchoredPosition` from the parent's `anchor` point.
 platform::GameObject& Placed(const std::string& name, platform::Transform& parent, glm::vec2 anchor,
                              glm::vec2 anchoredPosition, glm::vec2 size);
-platform::Image& AddImage(platform::GameObject& object, platform::Color color, const platform::Sprite* sprite = nullptr);
+platform::Image& AddImage(platform::GameObject& object, platform::Color color,
+                          const platform::Sprite* sprite = nullptr);
 platform::Text& AddText(platform::GameObject& object, const std::string& text, int fontSize, platform::Color color,
                         platform::TextAnchor alignment);
 

@@ -1,7 +1,6 @@
 // The command line of the vendaloo executable: parsing, and the real binary run as a player
 // would run it (exit codes, messages, and the saved game kept across runs in --data-dir).
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -43,7 +42,8 @@ TEST(CommandLineTest, ParsesFlagsAndNamesWhatIsWrong) {
     const vendaloo::ParseResult result = vendaloo::ParseCommandLine(c.arguments);
     EXPECT_EQ(result.error, c.error) << testing::PrintToString(c.arguments);
   }
-  const vendaloo::ParseResult valid = vendaloo::ParseCommandLine({"--headless", "--frames", "100", "--data-dir", "/tmp/x"});
+  const vendaloo::ParseResult valid =
+      vendaloo::ParseCommandLine({"--headless", "--frames", "100", "--data-dir", "/tmp/x"});
   EXPECT_TRUE(valid.options.headless);
   EXPECT_EQ(valid.options.frames, 100);
   EXPECT_EQ(valid.options.dataDir, "/tmp/x");
@@ -122,8 +122,9 @@ TEST_F(BinaryTest, ABrokenSaveIsKeptAsideAndTheGameStillStarts) {
   std::ofstream(data() / "prefs.sqlite", std::ios::binary) << bytes;
   const Outcome result = Start("--headless --frames 10 --data-dir '" + data().string() + "'");
   EXPECT_EQ(result.exitCode, 0);
-  EXPECT_NE(result.err.find("[error] Preferences store " + (data() / "prefs.sqlite").string() + " is unreadable; kept it as"),
-            std::string::npos)
+  EXPECT_NE(
+      result.err.find("[error] Preferences store " + (data() / "prefs.sqlite").string() + " is unreadable; kept it as"),
+      std::string::npos)
       << result.err;
   int kept = 0;
   for (const auto& entry : fs::directory_iterator(data()))

@@ -3,7 +3,6 @@
 // blue, the UI's picture of the second camera's view shows the hero too, and the dragged pointer
 // leaves its dark stroke on the ground.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>

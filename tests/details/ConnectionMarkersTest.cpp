@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "model/CheckConnectionUIComponent.h"
 #include "details/CheckObjectsConnectionSystem.h"
 #include "drawing/DrawingFighterFixture.h"
-#include "model/PlaneComponent.h"
 #include "framework/events/GameSignals.h"
+#include "model/CheckConnectionUIComponent.h"
+#include "model/PlaneComponent.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "details/SpawningPointsComponent.h"
 #include "model/AttackComponent.h"
 #include "model/ChainsawItemComponent.h"
 #include "model/GunItemComponent.h"
-#include "model/ShootingComponent.h"
-#include "details/SpawningPointsComponent.h"
 #include "model/PlaneComponent.h"
+#include "model/ShootingComponent.h"
 #include "platform/Engine.h"
 #include "platform/Prefab.h"
 
@@ -23,11 +23,12 @@ const platform::Prefab& Gun() {
 }
 
 const platform::Prefab& Chainsaw() {
-  static const platform::Prefab& prefab = platform::PrefabRegistry::Register("TestChainsaw", [](platform::GameObject& root) {
-    auto& chainsaw = root.AddComponent<ChainsawItemComponent>();
-    chainsaw._Anchor = platform::CreateGameObject("Anchor", &root.transform()).transform();
-    platform::CreateGameObject("Blade", &root.transform()).AddComponent<AttackComponent>();
-  });
+  static const platform::Prefab& prefab =
+      platform::PrefabRegistry::Register("TestChainsaw", [](platform::GameObject& root) {
+        auto& chainsaw = root.AddComponent<ChainsawItemComponent>();
+        chainsaw._Anchor = platform::CreateGameObject("Anchor", &root.transform()).transform();
+        platform::CreateGameObject("Blade", &root.transform()).AddComponent<AttackComponent>();
+      });
   return prefab;
 }
 

@@ -3,13 +3,13 @@
 #include <memory>
 #include <vector>
 
-#include "model/BallComponent.h"
 #include "drawing/BallsPool.h"
-#include "model/PlaneComponent.h"
-#include "model/ShadersColorConfig.h"
 #include "framework/events/EventManager.h"
 #include "framework/records/GameConfig.h"
 #include "framework/records/GameData.h"
+#include "model/BallComponent.h"
+#include "model/PlaneComponent.h"
+#include "model/ShadersColorConfig.h"
 #include "platform/Engine.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/render/Material.h"

@@ -38,7 +38,8 @@ TEST_F(BluePrintDataSystemTest, UnlockAndSelectionAreSavedAtOnce) {
 }
 
 TEST_F(BluePrintDataSystemTest, StoredRecordIsLoaded) {
-  platform::Prefs::SetString("bluePrintDataKey", R"({"unlockedBluePrints":["Default","Ufo"],"selectedBluePrint":"Ufo"})");
+  platform::Prefs::SetString("bluePrintDataKey",
+                             R"({"unlockedBluePrints":["Default","Ufo"],"selectedBluePrint":"Ufo"})");
   Start();
   EXPECT_EQ(game->BluePrintData->unlockedBluePrints, (std::vector<std::string>{"Default", "Ufo"}));
   EXPECT_EQ(game->BluePrintData->selectedBluePrint, "Ufo");
@@ -57,7 +58,8 @@ TEST_F(BluePrintDataSystemTest, StoredChoiceOfALockedBlueprintFallsBackToTheDefa
   platform::Prefs::SetString("bluePrintDataKey", R"({"unlockedBluePrints":["Default"],"selectedBluePrint":"War"})");
   Start();
   EXPECT_EQ(game->BluePrintData->selectedBluePrint, "Default");
-  EXPECT_TRUE(log.Contains("Selected blueprint \"War\" is not unlocked; using \"Default\"", platform::LogLevel::Warning));
+  EXPECT_TRUE(
+      log.Contains("Selected blueprint \"War\" is not unlocked; using \"Default\"", platform::LogLevel::Warning));
 }
 
 }  // namespace

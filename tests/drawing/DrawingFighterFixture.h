@@ -5,13 +5,13 @@
 #include <string>
 
 #include "DrawingFixture.h"
-#include "model/CharacterComponent.h"
-#include "model/GunItemComponent.h"
-#include "model/ShootingComponent.h"
-#include "model/BluePrint.h"
 #include "drawing/BluePrintData.h"
 #include "drawing/BluePrintsConfig.h"
 #include "drawing/CreateObjectsOnPlaneSystem.h"
+#include "model/BluePrint.h"
+#include "model/CharacterComponent.h"
+#include "model/GunItemComponent.h"
+#include "model/ShootingComponent.h"
 #include "platform/Prefab.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/CapsuleCollider.h"
@@ -35,9 +35,8 @@ inline constexpr const char* kTwoZones = R"({
   ]})";
 
 inline const platform::Prefab& ModelTemplate(const std::string& name) {
-  return platform::PrefabRegistry::Register(name, [](platform::GameObject& root) {
-    root.AddComponent<platform::Animator>();
-  });
+  return platform::PrefabRegistry::Register(
+      name, [](platform::GameObject& root) { root.AddComponent<platform::Animator>(); });
 }
 
 // A blueprint without zones that brings two guns of its own.

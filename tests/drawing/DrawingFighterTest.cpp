@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "DrawingFighterFixture.h"
-#include "model/FootSpawningObjectComponent.h"
-#include "model/PropellerComponent.h"
-#include "model/BluePrint.h"
-#include "model/PlaneComponent.h"
 #include "framework/events/GameSignals.h"
+#include "model/BluePrint.h"
+#include "model/FootSpawningObjectComponent.h"
+#include "model/PlaneComponent.h"
+#include "model/PropellerComponent.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/physics/SphereCollider.h"
 

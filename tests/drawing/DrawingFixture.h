@@ -6,14 +6,14 @@
 
 #include <memory>
 
-#include "framework/screens/DrawingUIScreen.h"
-#include "framework/states/Bootstrap.h"
 #include "framework/events/EventManager.h"
+#include "framework/injection/InjectionsInstaller.h"
 #include "framework/records/GameConfig.h"
 #include "framework/records/GameData.h"
-#include "framework/injection/InjectionsInstaller.h"
 #include "framework/records/PlayerData.h"
+#include "framework/screens/DrawingUIScreen.h"
 #include "framework/screens/UIManager.h"
+#include "framework/states/Bootstrap.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"

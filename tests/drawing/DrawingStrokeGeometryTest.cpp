@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <glm/gtx/hash.hpp>
 #include <string>
 #include <unordered_set>
 #include <vector>
-
-#include <glm/gtx/hash.hpp>
 
 #include "drawing/StrokeGeometry.h"
 
@@ -19,7 +18,7 @@ namespace {
 
 TEST(DrawingGridKey, RoundsHalvesToEvenAndFlattens) {
   // A grid scale of 4 makes the halves exact in binary.
-  EXPECT_EQ(GridKey({0.625f, 0.875f, 3.0f}, 4.0f), glm::vec3(2, 4, 0));   // 2.5 -> 2, 3.5 -> 4
+  EXPECT_EQ(GridKey({0.625f, 0.875f, 3.0f}, 4.0f), glm::vec3(2, 4, 0));  // 2.5 -> 2, 3.5 -> 4
   EXPECT_EQ(GridKey({-0.625f, -0.875f, 0.0f}, 4.0f), glm::vec3(-2, -4, 0));
   EXPECT_EQ(GridKey({0.6251f, 0.1f, 0.0f}, 4.0f), glm::vec3(3, 0, 0));
   EXPECT_EQ(GridKey({0.0123f, -0.0149f, 0.0f}, 100.0f), glm::vec3(1, -1, 0));
@@ -28,8 +27,8 @@ TEST(DrawingGridKey, RoundsHalvesToEvenAndFlattens) {
 TEST(DrawingGridKey, PointsInOneHundredthCellShareAKey) {
   std::unordered_set<glm::vec3> visited;
   int accepted = 0;
-  for (const glm::vec3& p : std::vector<glm::vec3>{{0.101f, 0.2f, 0}, {0.104f, 0.198f, 0.3f}, {0.0996f, 0.2012f, 0},
-                                                   {0.111f, 0.2f, 0}, {0.101f, 0.2f, 0}})
+  for (const glm::vec3& p : std::vector<glm::vec3>{
+           {0.101f, 0.2f, 0}, {0.104f, 0.198f, 0.3f}, {0.0996f, 0.2012f, 0}, {0.111f, 0.2f, 0}, {0.101f, 0.2f, 0}})
     if (visited.insert(GridKey(p, 100.0f)).second) ++accepted;
   EXPECT_EQ(accepted, 2);
 }
@@ -53,23 +52,23 @@ const glm::vec3 kUnitBox{2, 2, 1};  // x, y in (-1, 1), z in (-0.5, 0.5)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DrawingSegmentBox,
-    ::testing::Values(
-        BoxCase{"CrossesThroughBothSides", kOrigin, kUnitBox, {-3, 0.2f, 0}, {3, -0.2f, 0}, true},
-        BoxCase{"OneEndInside", kOrigin, kUnitBox, {0.5f, 0.5f, 0}, {4, 4, 0}, true},
-        BoxCase{"BothEndsInside", kOrigin, kUnitBox, {0.1f, 0.1f, 0}, {-0.1f, 0.2f, 0}, true},
-        BoxCase{"BothLeftOfBox", kOrigin, kUnitBox, {-3, -5, 0}, {-1.5f, 5, 0}, false},
-        BoxCase{"BothAboveBox", kOrigin, kUnitBox, {-3, 1.2f, 0}, {3, 1.5f, 0}, false},
-        BoxCase{"PassesBesideTheCorner", kOrigin, kUnitBox, {2, 0.5f, 0}, {0.5f, 2, 0}, false},
-        BoxCase{"CutsTheCorner", kOrigin, kUnitBox, {1.5f, 0.2f, 0}, {0.2f, 1.5f, 0}, true},
-        BoxCase{"RunsAlongAFace", kOrigin, kUnitBox, {-3, 1, 0}, {3, 1, 0}, false},
-        BoxCase{"EndsOnAFace", kOrigin, kUnitBox, {-3, 0, 0}, {-1, 0, 0}, false},
-        BoxCase{"ThroughAnEdgeOnly", kOrigin, kUnitBox, {0, 2, 0}, {2, 0, 0}, false},
-        BoxCase{"PointInside", kOrigin, kUnitBox, {0.3f, 0.3f, 0}, {0.3f, 0.3f, 0}, true},
-        BoxCase{"PointOutside", kOrigin, kUnitBox, {3, 0.3f, 0}, {3, 0.3f, 0}, false},
-        BoxCase{"FlatStrokeMeetsBoxStraddlingZero", {0, 0, 0}, {2, 2, 1}, {-3, 0, 0}, {3, 0, 0}, true},
-        BoxCase{"FlatStrokeNeverMeetsBoxFromZeroUp", {0, 0, 0.5f}, {2, 2, 1}, {-3, 0, 0}, {3, 0, 0}, false},
-        BoxCase{"OffCentreBox", {5, -2, 0}, {1, 1, 1}, {4, -2.2f, 0}, {6, -1.8f, 0}, true},
-        BoxCase{"OffCentreBoxMissed", {5, -2, 0}, {1, 1, 1}, {4, -1.2f, 0}, {6, -1.4f, 0}, false}),
+    ::testing::Values(BoxCase{"CrossesThroughBothSides", kOrigin, kUnitBox, {-3, 0.2f, 0}, {3, -0.2f, 0}, true},
+                      BoxCase{"OneEndInside", kOrigin, kUnitBox, {0.5f, 0.5f, 0}, {4, 4, 0}, true},
+                      BoxCase{"BothEndsInside", kOrigin, kUnitBox, {0.1f, 0.1f, 0}, {-0.1f, 0.2f, 0}, true},
+                      BoxCase{"BothLeftOfBox", kOrigin, kUnitBox, {-3, -5, 0}, {-1.5f, 5, 0}, false},
+                      BoxCase{"BothAboveBox", kOrigin, kUnitBox, {-3, 1.2f, 0}, {3, 1.5f, 0}, false},
+                      BoxCase{"PassesBesideTheCorner", kOrigin, kUnitBox, {2, 0.5f, 0}, {0.5f, 2, 0}, false},
+                      BoxCase{"CutsTheCorner", kOrigin, kUnitBox, {1.5f, 0.2f, 0}, {0.2f, 1.5f, 0}, true},
+                      BoxCase{"RunsAlongAFace", kOrigin, kUnitBox, {-3, 1, 0}, {3, 1, 0}, false},
+                      BoxCase{"EndsOnAFace", kOrigin, kUnitBox, {-3, 0, 0}, {-1, 0, 0}, false},
+                      BoxCase{"ThroughAnEdgeOnly", kOrigin, kUnitBox, {0, 2, 0}, {2, 0, 0}, false},
+                      BoxCase{"PointInside", kOrigin, kUnitBox, {0.3f, 0.3f, 0}, {0.3f, 0.3f, 0}, true},
+                      BoxCase{"PointOutside", kOrigin, kUnitBox, {3, 0.3f, 0}, {3, 0.3f, 0}, false},
+                      BoxCase{"FlatStrokeMeetsBoxStraddlingZero", {0, 0, 0}, {2, 2, 1}, {-3, 0, 0}, {3, 0, 0}, true},
+                      BoxCase{
+                          "FlatStrokeNeverMeetsBoxFromZeroUp", {0, 0, 0.5f}, {2, 2, 1}, {-3, 0, 0}, {3, 0, 0}, false},
+                      BoxCase{"OffCentreBox", {5, -2, 0}, {1, 1, 1}, {4, -2.2f, 0}, {6, -1.8f, 0}, true},
+                      BoxCase{"OffCentreBoxMissed", {5, -2, 0}, {1, 1, 1}, {4, -1.2f, 0}, {6, -1.4f, 0}, false}),
     [](const auto& info) { return info.param.name; });
 
 TEST(DrawingStrokeLength, MeasuresOnlyPositionsFromTheGivenIndex) {

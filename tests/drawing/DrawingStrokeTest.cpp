@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "DrawingFixture.h"
-#include "model/BallComponent.h"
 #include "drawing/BallsPool.h"
 #include "drawing/DrawingSystem.h"
 #include "drawing/FinishDrawingSystem.h"
+#include "model/BallComponent.h"
 #include "model/PlaneComponent.h"
 #include "model/SpawningObjectComponent.h"
 #include "platform/camera/MultiTargetCamera.h"

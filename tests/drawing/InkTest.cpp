@@ -2,17 +2,17 @@
 
 #include <vector>
 
-#include "model/ItemComponent.h"
-#include "model/BallComponent.h"
-#include "framework/screens/DrawingUIScreen.h"
-#include "model/PlaneComponent.h"
 #include "drawing/RestartGameIfInkSpentSystem.h"
 #include "drawing/ShowUsedBallsSystem.h"
-#include "framework/states/Bootstrap.h"
 #include "framework/events/EventManager.h"
 #include "framework/records/GameConfig.h"
 #include "framework/records/GameData.h"
+#include "framework/screens/DrawingUIScreen.h"
 #include "framework/screens/UIManager.h"
+#include "framework/states/Bootstrap.h"
+#include "model/BallComponent.h"
+#include "model/ItemComponent.h"
+#include "model/PlaneComponent.h"
 #include "platform/Engine.h"
 #include "platform/Prefab.h"
 #include "platform/SceneManager.h"
@@ -56,7 +56,8 @@ class InkTest : public ::testing::Test {
     engine.Tick(0.02f);  // the systems find their screen
     const std::vector<Object*> injections = {&game, &config};
     tovarn::InjectionFields fields(injections);
-    for (tovarn::GameSystem* system : std::vector<tovarn::GameSystem*>{bar_, restart}) system->RegisterInjections(fields);
+    for (tovarn::GameSystem* system : std::vector<tovarn::GameSystem*>{bar_, restart})
+      system->RegisterInjections(fields);
     bar_->OnInit();
     restart->OnInit();
   }

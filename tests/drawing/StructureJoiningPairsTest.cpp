@@ -16,8 +16,7 @@ Pairs EveryPairByHand(const std::vector<JoiningCandidate>& balls) {
   Pairs pairs;
   for (int i = 0; i < static_cast<int>(balls.size()); ++i)
     for (int j = i + 1; j < static_cast<int>(balls.size()); ++j)
-      if (balls[i].active && balls[j].active &&
-          glm::distance(balls[i].position, balls[j].position) <= balls[i].limit)
+      if (balls[i].active && balls[j].active && glm::distance(balls[i].position, balls[j].position) <= balls[i].limit)
         pairs.emplace_back(i, j);
   return pairs;
 }
@@ -55,7 +54,8 @@ TEST(StructureJoiningPairs, MatchesEveryPairInListOrder) {
   std::vector<JoiningCandidate> balls;
   for (int i = 0; i < 400; ++i)
     balls.push_back({{coordinate(random), coordinate(random), i % 5 == 0 ? coordinate(random) * 0.1f : 0.0f},
-                     kLimit * static_cast<float>(size(random)) * 0.5f, i % 11 != 0});
+                     kLimit * static_cast<float>(size(random)) * 0.5f,
+                     i % 11 != 0});
   const Pairs expected = EveryPairByHand(balls);
   ASSERT_GT(expected.size(), 100u);
   EXPECT_EQ(FindJoiningPairs(balls), expected);

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "model/BallComponent.h"
 #include "drawing/JoiningPasses.h"
+#include "model/BallComponent.h"
 #include "model/PlaneComponent.h"
 #include "model/SpawningObjectComponent.h"
 #include "platform/Engine.h"

@@ -1,6 +1,5 @@
 // The real scene, headless: the start sequence, the shared overlay and the restart button.
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,11 +9,11 @@
 #include <memory>
 #include <sstream>
 
-#include "framework/states/Bootstrap.h"
+#include "framework/records/PlayerData.h"
 #include "framework/screens/CommonCanvasComponent.h"
 #include "framework/screens/LoadingUIScreen.h"
-#include "framework/records/PlayerData.h"
 #include "framework/screens/UIManager.h"
+#include "framework/states/Bootstrap.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/Log.h"

@@ -5,21 +5,21 @@
 #include <memory>
 #include <vector>
 
-#include "model/CharacterComponent.h"
-#include "model/BallComponent.h"
 #include "drawing/BallsPool.h"
 #include "drawing/BluePrintData.h"
 #include "drawing/DrawingSystem.h"
-#include "model/PlaneComponent.h"
-#include "model/SpawningObjectComponent.h"
-#include "framework/states/Bootstrap.h"
 #include "framework/events/EventManager.h"
 #include "framework/records/GameData.h"
+#include "framework/states/Bootstrap.h"
+#include "model/BallComponent.h"
+#include "model/CharacterComponent.h"
+#include "model/PlaneComponent.h"
+#include "model/SpawningObjectComponent.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
-#include "platform/Signals.h"
 #include "platform/Screen.h"
+#include "platform/Signals.h"
 #include "platform/input/Input.h"
 #include "platform/input/PointerScript.h"
 #include "platform/render/Camera.h"
@@ -99,7 +99,8 @@ class DrawingE2ETest : public ::testing::Test {
 
   // Headless screens keep the reference size, so a screen point is its own reference point.
   static glm::vec2 ToReference(glm::vec2 screen) {
-    return screen * platform::PointerScript::kReferenceSize / glm::vec2(platform::Screen::width, platform::Screen::height);
+    return screen * platform::PointerScript::kReferenceSize /
+           glm::vec2(platform::Screen::width, platform::Screen::height);
   }
 
   std::vector<glm::vec2> ThroughEveryZone() const {
@@ -109,8 +110,9 @@ class DrawingE2ETest : public ::testing::Test {
   }
 
   int ActiveBalls() const {
-    return static_cast<int>(std::count_if(Player().ballsComponents.begin(), Player().ballsComponents.end(),
-                                          [](const auto& ball) { return ball && ball->gameObject().activeInHierarchy(); }));
+    return static_cast<int>(
+        std::count_if(Player().ballsComponents.begin(), Player().ballsComponents.end(),
+                      [](const auto& ball) { return ball && ball->gameObject().activeInHierarchy(); }));
   }
 
   void RunUntil(const std::function<bool()>& done, int maxFrames) {
@@ -232,8 +234,8 @@ class DrawingEveryBlueprintTest : public DrawingE2ETest, public ::testing::WithP
 
 TEST_P(DrawingEveryBlueprintTest, StrokeThroughItsZonesFinishesWithinTheInk) {
   const std::string theme = GetParam();
-  platform::Prefs::SetString("bluePrintDataKey",
-                             R"({"unlockedBluePrints":["Default",")" + theme + R"("],"selectedBluePrint":")" + theme + "\"}");
+  platform::Prefs::SetString("bluePrintDataKey", R"({"unlockedBluePrints":["Default",")" + theme +
+                                                     R"("],"selectedBluePrint":")" + theme + "\"}");
   StartLevel();
   ASSERT_TRUE(Ready());
   ASSERT_EQ(Game().BluePrintData->selectedBluePrint, theme);

@@ -2,7 +2,6 @@
 // over every zone of the Default blueprint; after the scripted stroke of
 // DrawingFinishedStroke.json every ring has turned into a green tick and balls lie along it.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <cstdlib>
@@ -23,7 +22,8 @@ struct Rgb {
 };
 
 // The zones' screen positions on the 1080 x 1920 canvas, origin top left, as the script uses them.
-const std::vector<std::pair<int, int>> kZones{{125, 1058}, {236, 728}, {843, 728}, {719, 1334}, {360, 1334}, {539, 1093}};
+const std::vector<std::pair<int, int>> kZones{{125, 1058}, {236, 728},  {843, 728},
+                                              {719, 1334}, {360, 1334}, {539, 1093}};
 
 class Screenshot {
  public:
@@ -83,12 +83,12 @@ class DrawingScreenshotTest : public ::testing::Test {
 TEST_F(DrawingScreenshotTest, EmptyPlaneShowsARingOverEveryZone) {
   const Screenshot shot = Shoot("--frames 40");
   ASSERT_TRUE(shot.loaded());
-  for (const auto& [x, y] : kZones)
-    EXPECT_GT(shot.Count(x, y, 48, Orange), 400) << "ring at " << x << ", " << y;
+  for (const auto& [x, y] : kZones) EXPECT_GT(shot.Count(x, y, 48, Orange), 400) << "ring at " << x << ", " << y;
 }
 
 TEST_F(DrawingScreenshotTest, FinishedDrawingTicksEveryZoneAndLaysBallsAlongTheStroke) {
-  const std::string script = (fs::path(VENDALOO_ASSETS_DIR).parent_path() / "tests/e2e/DrawingFinishedStroke.json").string();
+  const std::string script =
+      (fs::path(VENDALOO_ASSETS_DIR).parent_path() / "tests/e2e/DrawingFinishedStroke.json").string();
   const Screenshot shot = Shoot("--frames 245 --input '" + script + "'");
   ASSERT_TRUE(shot.loaded());
   for (const auto& [x, y] : kZones) EXPECT_GT(shot.Count(x, y, 44, Green), 1500) << "tick at " << x << ", " << y;

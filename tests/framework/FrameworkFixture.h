@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "framework/states/Bootstrap.h"
 #include "framework/pooling/PoolingSystem.h"
 #include "framework/screens/UIManager.h"
+#include "framework/states/Bootstrap.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "framework/injection/InjectionsInstaller.h"
+#include "framework/records/GameConfig.h"
+#include "framework/records/PlayerDataInstaller.h"
 #include "framework/states/Bootstrap.h"
 #include "framework/states/ChangeStateSystem.h"
-#include "framework/records/GameConfig.h"
 #include "framework/states/GameStateInstaller.h"
 #include "framework/states/GameStateSetuper.h"
 #include "framework/states/GameSystem.h"
-#include "framework/injection/InjectionsInstaller.h"
-#include "framework/records/PlayerDataInstaller.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Time.h"
@@ -44,7 +44,8 @@ class Probe : public GameSystem, public IIniting, public IUpdating, public IFixe
 };
 
 inline GameStateSetuper& AddState(EGamestate type, std::vector<EGamestate> allowed, bool restarting = false) {
-  auto& setuper = platform::CreateGameObject("State " + FramerokExtensions::GetName(type)).AddComponent<GameStateSetuper>();
+  auto& setuper =
+      platform::CreateGameObject("State " + FramerokExtensions::GetName(type)).AddComponent<GameStateSetuper>();
   setuper.type = type;
   setuper.allowedTransitions = std::move(allowed);
   setuper.isRestarting = restarting;

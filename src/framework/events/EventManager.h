@@ -2,13 +2,12 @@
 // EventManager: the scene-wide hub of named events for the drawing, details and fight flow.
 // Each event has a raising operation of the same name without "On".
 #include <array>
+#include <glm/glm.hpp>
 #include <span>
 
-#include <glm/glm.hpp>
-
 #include "framework/events/Event.h"
-#include "framework/utilities/FramerokExtensions.h"
 #include "framework/events/Singleton.h"
+#include "framework/utilities/FramerokExtensions.h"
 #include "platform/Transform.h"
 
 namespace vendaloo {

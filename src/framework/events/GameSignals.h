@@ -45,8 +45,8 @@ struct GrantItemInfo {
   int ammount = 0;
 };
 
-class AddBluePrintSignal : public platform::Signal<const std::string&> {};      // blueprint key
-class SelectBluePrintSignal : public platform::Signal<const std::string&> {};   // blueprint key
+class AddBluePrintSignal : public platform::Signal<const std::string&> {};       // blueprint key
+class SelectBluePrintSignal : public platform::Signal<const std::string&> {};    // blueprint key
 class ApplyBonusSignal : public platform::Signal<const std::string&, float> {};  // stat key, value
 class BnsPickedSignal : public platform::Signal<const vendaloo::BonusData&> {};
 // The ball, the damage and the remaining fraction of its health.

@@ -1,7 +1,7 @@
 #pragma once
 // TypeRepository<T>: one value of type T per class.
-#include <stdexcept>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <typeindex>

@@ -66,7 +66,7 @@ class Properties {
 
 class GameConfig : public platform::Asset {
  public:
-  tovarn::Properties properties;  // the asset's own values, never changed at run time
+  tovarn::Properties properties;       // the asset's own values, never changed at run time
   float restartBallAttackTime = 0.3f;  // cooldown between ball attacks, seconds
 
   // The working copy that every reader shares; changes to it last for the whole run.

@@ -2,10 +2,9 @@
 // GameData: the state of the level being played; a new one at every scene start, never stored.
 // The component types it refers to belong to the game's subsystems and are only named here.
 #include <array>
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "framework/events/Event.h"
 #include "framework/events/GameSignals.h"
@@ -47,7 +46,8 @@ struct AdsInfo {
 struct BallSignals {
   tovarn::BallReceivedDamageSignal* BallReceivedDamageSignal =
       &platform::SignalHub::Get<tovarn::BallReceivedDamageSignal>();
-  tovarn::BallReachedZeroHPSignal* BallReachedZeroHPSignal = &platform::SignalHub::Get<tovarn::BallReachedZeroHPSignal>();
+  tovarn::BallReachedZeroHPSignal* BallReachedZeroHPSignal =
+      &platform::SignalHub::Get<tovarn::BallReachedZeroHPSignal>();
 };
 
 // The shop's events; the object arguments are scene objects.

@@ -1,7 +1,7 @@
 #include "framework/records/PlayerDataInstaller.h"
 
-#include "framework/states/Bootstrap.h"
 #include "framework/records/SaveExtension.h"
+#include "framework/states/Bootstrap.h"
 
 namespace tovarn {
 

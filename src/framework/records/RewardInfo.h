@@ -4,9 +4,9 @@
 #include <span>
 #include <string>
 
-#include "framework/states/EGamestate.h"
 #include "framework/events/Event.h"
 #include "framework/records/SpriteRef.h"
+#include "framework/states/EGamestate.h"
 
 namespace platform {
 class Object;

@@ -29,9 +29,9 @@ class DrawingUIScreen : public OverlayScreen {
   // Scene data.
   platform::Ref<platform::Image> _tutorialPointerImage;
   platform::Ref<platform::GameObject> _tutorialHelperTextImage;
-  platform::Ref<platform::Slider> _ballCountSlider;  // the ink left
+  platform::Ref<platform::Slider> _ballCountSlider;           // the ink left
   platform::Ref<platform::Transform> _checkConnectionParent;  // parent of the zone markers
-  platform::Ref<platform::Transform> _itemsContainer;  // parent of the detail slots
+  platform::Ref<platform::Transform> _itemsContainer;         // parent of the detail slots
   platform::Ref<platform::Button> _startGameButton;
   platform::Ref<platform::RawImage> _enemieRawImage;
   platform::Ref<platform::Text> _botText;

@@ -16,7 +16,8 @@ platform::Routine LayouRebuilder::RebuildLater() {
 }
 
 void LayouRebuilder::Rebuild() {
-  if (auto* rect = GetComponent<platform::RectTransform>()) platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
+  if (auto* rect = GetComponent<platform::RectTransform>())
+    platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
 }
 
 }  // namespace tovarn

@@ -1,7 +1,7 @@
 #include "framework/screens/UIElementSystem.h"
 
-#include "framework/states/Bootstrap.h"
 #include "framework/records/PlayerData.h"
+#include "framework/states/Bootstrap.h"
 
 namespace tovarn {
 

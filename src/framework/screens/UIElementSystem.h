@@ -1,7 +1,7 @@
 #pragma once
 // UIElementSystem: wires the shared overlay: the restart button and the money counter.
-#include "framework/states/GameSystemWithScreen.h"
 #include "framework/screens/LoadingUIScreen.h"
+#include "framework/states/GameSystemWithScreen.h"
 
 namespace tovarn {
 

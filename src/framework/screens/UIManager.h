@@ -7,8 +7,8 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "framework/states/EGamestate.h"
 #include "framework/screens/UIScreen.h"
+#include "framework/states/EGamestate.h"
 #include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"

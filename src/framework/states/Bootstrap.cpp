@@ -1,8 +1,8 @@
 #include "framework/states/Bootstrap.h"
 
+#include "framework/pooling/PoolingSystem.h"
 #include "framework/records/GameConfig.h"
 #include "framework/records/GameData.h"
-#include "framework/pooling/PoolingSystem.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
 #include "platform/Signals.h"

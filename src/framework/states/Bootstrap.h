@@ -9,8 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "framework/states/EGamestate.h"
 #include "framework/events/Event.h"
+#include "framework/states/EGamestate.h"
 #include "framework/states/GameState.h"
 #include "framework/states/GameSystem.h"
 #include "platform/Component.h"

@@ -40,9 +40,9 @@ void CameraInstaller::Resize() {
   const float screenAspect = static_cast<float>(platform::Screen::width) / static_cast<float>(platform::Screen::height);
   float targetAspect = targetResolution.x / targetResolution.y;
   if (clampAspectRatio) targetAspect = std::clamp(targetAspect, screenRatioClamp.x, screenRatioClamp.y);
-  platform::Log::Info(platform::Format("Current screen size is {0}x{1}. Aspect ratio is {2}",
-                                       {std::to_string(platform::Screen::width), std::to_string(platform::Screen::height),
-                                        Number(screenAspect)}));
+  platform::Log::Info(platform::Format(
+      "Current screen size is {0}x{1}. Aspect ratio is {2}",
+      {std::to_string(platform::Screen::width), std::to_string(platform::Screen::height), Number(screenAspect)}));
   for (const auto& camera : fitted_) {
     if (!camera) continue;
     const float base = glm::radians(fovDictionary[camera.Get()]);

@@ -1,10 +1,9 @@
 #pragma once
 // CameraInstaller: widens or narrows the cameras' vertical view so that every screen shape
 // keeps the horizontal view of the resolution the scenes were laid out for.
+#include <glm/glm.hpp>
 #include <unordered_map>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/Component.h"
 #include "platform/Ref.h"

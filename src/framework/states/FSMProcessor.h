@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "framework/utilities/FramerokExtensions.h"
 #include "framework/states/RoutineHost.h"
+#include "framework/utilities/FramerokExtensions.h"
 #include "platform/Log.h"
 #include "platform/Routine.h"
 
@@ -39,7 +39,8 @@ class FSMProcessor {
   bool ChangeState(TKey key) {
     auto allowed = allowedTransition.find(currentStateKey);
     if (allowed != allowedTransition.end() && !Contains(allowed->second, key)) {
-      platform::Log::Error(platform::Format("Not allowed transition from {0} to {1}!", {Name(currentStateKey), Name(key)}));
+      platform::Log::Error(
+          platform::Format("Not allowed transition from {0} to {1}!", {Name(currentStateKey), Name(key)}));
       return false;
     }
     MakeCurrent(key);

@@ -1,7 +1,7 @@
 #include "framework/states/GameState.h"
 
-#include "framework/states/RoutineHost.h"
 #include "framework/screens/UIManager.h"
+#include "framework/states/RoutineHost.h"
 #include "platform/Routine.h"
 
 namespace tovarn {

@@ -1,7 +1,7 @@
 #pragma once
 // GameSystemWithScreen<T>: a game system bound to the screen registered under class T.
-#include "framework/states/GameSystem.h"
 #include "framework/screens/UIManager.h"
+#include "framework/states/GameSystem.h"
 
 namespace tovarn {
 

@@ -17,7 +17,7 @@ struct EnumName {
 struct FramerokExtensions {
   // The declared name of a value; a value without a name reads as its number.
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   static std::string GetName(E value) {
     for (const auto& entry : EnumNames(value))
       if (entry.value == value) return entry.name;
@@ -26,7 +26,7 @@ struct FramerokExtensions {
 
   // The value declared under a name, or false when no value has that name.
   template <class E>
-    requires std::is_enum_v<E>
+  requires std::is_enum_v<E>
   static bool TryParse(const std::string& name, E& value) {
     for (const auto& entry : EnumNames(E{}))
       if (name == entry.name) {

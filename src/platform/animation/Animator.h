@@ -24,7 +24,7 @@ class Animator : public Component {
 
   void SetTrigger(const std::string& name);
   void ResetTrigger(const std::string& name);
-  bool GetTrigger(const std::string& name) const;  // set and not yet consumed
+  bool GetTrigger(const std::string& name) const;   // set and not yet consumed
   int TriggerCount(const std::string& name) const;  // times set since creation
 
   void SetBool(const std::string& name, bool value);

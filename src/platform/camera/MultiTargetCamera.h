@@ -4,9 +4,8 @@
 // targets (with `padding`) fit the field of view, and moves there smoothly.
 // The rotation is left as authored. A Camera on the same object gives the field of view and
 // aspect; without one, fieldOfView and the screen's aspect are used.
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Ref.h"

@@ -5,10 +5,9 @@
 // Positions are screen pixels, origin bottom left. Feeds arrive between frames (from the
 // window's callbacks or a pointer script); the frame that follows sees them, so a press and
 // a release fed before the same frame are both reported by it.
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/Engine.h"
 #include "platform/input/PointerScript.h"
@@ -43,7 +42,7 @@ class InputModule : public EngineModule {
   bool hasPosition = false;  // false until the pointer has been seen anywhere
   glm::vec2 position{0.0f};
   glm::vec2 delta{0.0f};
-  std::string typed;  // UTF-8, this frame
+  std::string typed;          // UTF-8, this frame
   std::vector<KeyCode> keys;  // this frame
 
  private:

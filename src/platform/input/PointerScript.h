@@ -7,10 +7,9 @@
 // with positions read off a 1080 x 1920 screenshot (origin top left). Frames count from 0, the
 // first frame played, and never go backwards; a release needs a press before it.
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace platform {
 

@@ -5,10 +5,9 @@
 //
 //   path.SetAnchors({{0, 0, 0}, {2, 1, 0}, {4, 0, 0}}, false);  // smooth through the anchors
 //   glm::vec3 p = path.GetPointAtDistance(distance);
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <vector>
 
 #include "platform/Component.h"
 

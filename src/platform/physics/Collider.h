@@ -2,10 +2,9 @@
 // Collider: the base of the shapes that collide and trigger. A collider belongs to the nearest
 // enabled Rigidbody on its object or above it, as part of that body's shape; with no body above
 // it, it is static. Shapes follow their transform's scale.
-#include <memory>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 
 #include "platform/Component.h"
 
@@ -57,8 +56,8 @@ class Collider : public Component {
   long long serial_ = 0;
   bool dirty_ = true;
   Rigidbody* owner_ = nullptr;
-  SimBody* sim_ = nullptr;                  // the Bullet object holding the shape
-  std::unique_ptr<SimBody> standalone_;     // static and trigger colliders have their own object
+  SimBody* sim_ = nullptr;               // the Bullet object holding the shape
+  std::unique_ptr<SimBody> standalone_;  // static and trigger colliders have their own object
   std::unique_ptr<btCollisionShape> shape_;
   ShapeSpec spec_;
   bool builtAsTrigger_ = false;

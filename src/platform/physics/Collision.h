@@ -1,8 +1,7 @@
 #pragma once
 // Collision: what a solid contact tells each of its two sides.
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/Ref.h"
 
@@ -22,11 +21,11 @@ struct ContactPoint {
 };
 
 struct Collision {
-  Ref<Collider> collider;        // the other collider
-  Ref<Rigidbody> rigidbody;      // the other collider's body, if it has one
-  Ref<GameObject> gameObject;    // the other collider's object
-  Ref<Transform> transform;      // the other collider's transform
-  Ref<Collider> thisCollider;    // the collider this record was sent for
+  Ref<Collider> collider;      // the other collider
+  Ref<Rigidbody> rigidbody;    // the other collider's body, if it has one
+  Ref<GameObject> gameObject;  // the other collider's object
+  Ref<Transform> transform;    // the other collider's transform
+  Ref<Collider> thisCollider;  // the collider this record was sent for
   std::vector<ContactPoint> contacts;
   glm::vec3 relativeVelocity{0.0f};  // velocity of the other side minus this side, at the first contact
 

@@ -27,7 +27,8 @@ std::vector<ContactTracker::Contact> ContactTracker::Gather(btDispatcher& dispat
       Collider* collider1 = sim1->ColliderAt(point.m_index1);
       if (!collider0 || !collider1 || collider0 == collider1) continue;
       const bool swapped = collider1->serial_ < collider0->serial_;
-      const Key key = swapped ? Key{collider1->serial_, collider0->serial_} : Key{collider0->serial_, collider1->serial_};
+      const Key key =
+          swapped ? Key{collider1->serial_, collider0->serial_} : Key{collider0->serial_, collider1->serial_};
       Contact& contact = found[key];
       if (contact.points.empty()) {
         contact.key = key;
@@ -42,8 +43,7 @@ std::vector<ContactTracker::Contact> ContactTracker::Gather(btDispatcher& dispat
       // Bullet's normal points from body 1 towards body 0.
       const glm::vec3 normal = ToGlm(point.m_normalWorldOnB);
       const glm::vec3 middle = ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * btScalar(0.5));
-      contact.points.push_back({middle, swapped ? -normal : normal, point.getDistance(),
-                                contact.a, contact.b});
+      contact.points.push_back({middle, swapped ? -normal : normal, point.getDistance(), contact.a, contact.b});
     }
   }
   std::vector<Contact> result;
@@ -180,4 +180,3 @@ void ContactTracker::Forget(Collider& collider) {
 }
 
 }  // namespace platform
-

@@ -3,11 +3,10 @@
 // Each pair of colliders enters once and exits once; the callbacks go to the components of each
 // collider's object and of its body's object. A side that was never told of the enter is not
 // told of the exit, and nothing is sent into a destroyed or inactive component.
+#include <glm/glm.hpp>
 #include <map>
 #include <utility>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/Ref.h"
 #include "platform/physics/Collision.h"

@@ -3,11 +3,10 @@
 // body (or to the world when there is none). Jointed bodies do not collide with each other unless
 // enableCollision is set. A joint whose break force or torque is exceeded sends OnJointBreak to
 // its object and is destroyed.
-#include <limits>
-#include <memory>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
+#include <memory>
 
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -55,11 +54,11 @@ class FixedJoint : public Component {
   // Kept by the physics world while the joint is enabled.
   PhysicsWorld* world_ = nullptr;
   long long serial_ = 0;
-  Rigidbody* ownerEnd_ = nullptr;      // the ends the world linked, kept to unlink them
+  Rigidbody* ownerEnd_ = nullptr;  // the ends the world linked, kept to unlink them
   Rigidbody* connectedEnd_ = nullptr;
-  glm::vec3 relativePosition_{0.0f};   // this body's frame in the connected body's frame (or the world's)
+  glm::vec3 relativePosition_{0.0f};  // this body's frame in the connected body's frame (or the world's)
   glm::quat relativeRotation_{1, 0, 0, 0};
-  std::shared_ptr<JointLink> link_;     // the Bullet constraint, when the joint is not welded
+  std::shared_ptr<JointLink> link_;  // the Bullet constraint, when the joint is not welded
 };
 
 }  // namespace platform

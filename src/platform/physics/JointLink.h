@@ -2,9 +2,9 @@
 // JointLink: the Bullet constraint of fixed joints that are not welded, with the feedback that
 // reports its load for breaking. Unbreakable joints between the same two simulated bodies share
 // one link: they hold the same pose, and Bullet would otherwise solve every copy of it.
-#include <memory>
-
 #include <btBulletDynamicsCommon.h>
+
+#include <memory>
 
 namespace platform {
 

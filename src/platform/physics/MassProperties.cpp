@@ -33,8 +33,7 @@ MassProperties CombineMasses(const std::vector<MassPart>& parts, const btMatrix3
 
   btMatrix3x3 inReference = referenceBasis.transpose() * inertia * referenceBasis;
   const btScalar scale = std::abs(inReference[0][0]) + std::abs(inReference[1][1]) + std::abs(inReference[2][2]);
-  const btScalar offDiagonal =
-      std::abs(inReference[0][1]) + std::abs(inReference[0][2]) + std::abs(inReference[1][2]);
+  const btScalar offDiagonal = std::abs(inReference[0][1]) + std::abs(inReference[0][2]) + std::abs(inReference[1][2]);
   btMatrix3x3 basis = referenceBasis;
   if (offDiagonal > scale * btScalar(1e-5)) {
     btMatrix3x3 rotation;

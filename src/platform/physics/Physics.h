@@ -3,11 +3,10 @@
 // Queries see triggers, take a layer mask (every layer by default) and first bring the world
 // up to date with the transforms.
 #include <cstdint>
-#include <limits>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
+#include <vector>
 
 #include "platform/Ray.h"
 #include "platform/physics/LayerMask.h"

@@ -1,10 +1,10 @@
 #include "platform/physics/PhysicsWorld.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include <BulletCollision/CollisionDispatch/btCompoundCollisionAlgorithm.h>
 #include <BulletCollision/CollisionDispatch/btCompoundCompoundCollisionAlgorithm.h>
+
+#include <algorithm>
+#include <cmath>
 
 #include "platform/GameObject.h"
 #include "platform/physics/BulletMath.h"

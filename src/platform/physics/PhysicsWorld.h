@@ -11,12 +11,11 @@
 // Determinism: bodies, colliders and joints are kept in registration order and every callback is
 // sent in a fixed order, so two runs of the same scene produce bit-identical poses.
 #include <cstdint>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 
 #include "platform/Engine.h"
 #include "platform/Ray.h"
@@ -71,7 +70,7 @@ class PhysicsWorld : public EngineModule {
   void Remove(Collider& collider);
   void Add(FixedJoint& joint);
   void Remove(FixedJoint& joint);
-  void Relink(FixedJoint& joint);     // connected body or strength changed
+  void Relink(FixedJoint& joint);                      // connected body or strength changed
   Rigidbody* OwnerOf(const Collider& collider) const;  // the nearest enabled body on or above it
 
  private:
@@ -96,7 +95,8 @@ class PhysicsWorld : public EngineModule {
   void BuildGroup(std::vector<Rigidbody*> members);
   MassProperties WeighMembers(SimBody& group, std::vector<btTransform>& memberFrames,
                               std::vector<btTransform>& colliderFrames);
-  btCollisionShape* ShapeGroup(SimBody& group, const btTransform& frame, const std::vector<btTransform>& colliderFrames);
+  btCollisionShape* ShapeGroup(SimBody& group, const btTransform& frame,
+                               const std::vector<btTransform>& colliderFrames);
   void CarryMomentum(SimBody& group, const MassProperties& whole);
   void ApplyParams(SimBody& group);
   void FollowTransforms();

@@ -2,7 +2,6 @@
 // and keeping them in step with the transforms.
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/GameObject.h"
@@ -102,7 +101,8 @@ void PhysicsWorld::RebuildGroups() {
     std::vector<Rigidbody*> seeds;
     seeds.swap(dirtyBodies_);
     for (Rigidbody* body : seeds) body->groupDirty_ = false;
-    std::sort(seeds.begin(), seeds.end(), [](const Rigidbody* a, const Rigidbody* b) { return a->serial_ < b->serial_; });
+    std::sort(seeds.begin(), seeds.end(),
+              [](const Rigidbody* a, const Rigidbody* b) { return a->serial_ < b->serial_; });
     for (Rigidbody* seed : seeds)
       if (seed->world_ == this && !seed->group_) BuildGroup(WeldedSet(*seed));
   }
@@ -303,7 +303,8 @@ void PhysicsWorld::FollowTransforms() {
         continue;
       }
       // The first member moved by code carries the whole simulated body with it.
-      btTransform target = moved ? platform::ToBt(transform.position(), transform.rotation()) : SimBody::MemberFrame(*member);
+      btTransform target =
+          moved ? platform::ToBt(transform.position(), transform.rotation()) : SimBody::MemberFrame(*member);
       if (member->movePosition_) target.setOrigin(platform::ToBt(*member->movePosition_));
       if (member->moveRotation_) target.setRotation(platform::ToBt(*member->moveRotation_));
       member->kinematicMoved_ = asked;
@@ -360,7 +361,8 @@ void PhysicsWorld::ApplyRequests() {
         if (single) {
           body.setLinearVelocity(velocity);
         } else {
-          velocityImpulses.emplace_back((velocity - body.getVelocityInLocalPoint(arm)) * std::max(m.mass_, kMinimumMass), arm);
+          velocityImpulses.emplace_back(
+              (velocity - body.getVelocityInLocalPoint(arm)) * std::max(m.mass_, kMinimumMass), arm);
         }
         m.pendingVelocity_.reset();
         touched = true;
@@ -379,7 +381,8 @@ void PhysicsWorld::ApplyRequests() {
       if (m.torque_ != glm::vec3(0)) body.applyTorque(platform::ToBt(m.torque_));
       if (m.impulse_ != glm::vec3(0)) body.applyImpulse(platform::ToBt(m.impulse_), arm);
       if (m.angularImpulse_ != glm::vec3(0)) body.applyTorqueImpulse(platform::ToBt(m.angularImpulse_));
-      for (const auto& [force, point] : m.forcesAt_) body.applyForce(platform::ToBt(force), platform::ToBt(point) - center);
+      for (const auto& [force, point] : m.forcesAt_)
+        body.applyForce(platform::ToBt(force), platform::ToBt(point) - center);
       for (const auto& [impulse, point] : m.impulsesAt_)
         body.applyImpulse(platform::ToBt(impulse), platform::ToBt(point) - center);
       touched = touched || m.force_ != glm::vec3(0) || m.torque_ != glm::vec3(0) || m.impulse_ != glm::vec3(0) ||
@@ -419,7 +422,8 @@ void PhysicsWorld::WriteBack() {
   std::stable_sort(writes.begin(), writes.end(), [](const Write& a, const Write& b) { return a.depth < b.depth; });
   for (const Write& write : writes) {
     Transform& transform = write.member->transform();
-    transform.SetPositionAndRotation(platform::ToGlm(write.frame.getOrigin()), platform::ToGlm(write.frame.getRotation()));
+    transform.SetPositionAndRotation(platform::ToGlm(write.frame.getOrigin()),
+                                     platform::ToGlm(write.frame.getRotation()));
     write.member->seenVersion_ = transform.version();
     for (Collider* collider : write.member->colliders_) collider->seenVersion_ = collider->transform().version();
   }

@@ -57,7 +57,8 @@ void PhysicsWorld::CreatePendingLinks() {
   if (pendingLinks_.empty()) return;
   std::vector<FixedJoint*> pending;
   pending.swap(pendingLinks_);
-  std::sort(pending.begin(), pending.end(), [](const FixedJoint* a, const FixedJoint* b) { return a->serial_ < b->serial_; });
+  std::sort(pending.begin(), pending.end(),
+            [](const FixedJoint* a, const FixedJoint* b) { return a->serial_ < b->serial_; });
   pending.erase(std::unique(pending.begin(), pending.end()), pending.end());
   std::map<std::tuple<const SimBody*, const SimBody*, bool>, std::shared_ptr<JointLink>> shared;
   for (FixedJoint* joint : pending) {

@@ -40,7 +40,8 @@ struct RayHits : btCollisionWorld::RayResultCallback {
                                  ? result.m_hitNormalLocal
                                  : result.m_collisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
     auto [entry, added] = hits.try_emplace(collider->GetInstanceID(), Hit{collider, result.m_hitFraction, normal});
-    if (!added && result.m_hitFraction < entry->second.fraction) entry->second = {collider, result.m_hitFraction, normal};
+    if (!added && result.m_hitFraction < entry->second.fraction)
+      entry->second = {collider, result.m_hitFraction, normal};
     if (nearestOnly) m_closestHitFraction = std::min(m_closestHitFraction, result.m_hitFraction);
     m_collisionObject = result.m_collisionObject;
     return m_closestHitFraction;

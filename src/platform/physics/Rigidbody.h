@@ -2,11 +2,10 @@
 // Rigidbody: puts its object under physics. Dynamic bodies are moved by the simulation and write
 // their pose to the transform after each step; kinematic bodies follow their transform. Colliders
 // on the object and below it (down to the next body) make up its shape.
-#include <optional>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <optional>
+#include <vector>
 
 #include "platform/Component.h"
 
@@ -119,15 +118,15 @@ class Rigidbody : public Component {
   // Kept by the physics world while the body is enabled.
   PhysicsWorld* world_ = nullptr;
   long long serial_ = 0;
-  SimBody* group_ = nullptr;                  // the simulated body this one is welded into
+  SimBody* group_ = nullptr;  // the simulated body this one is welded into
   bool groupDirty_ = false;
-  bool kinematicMoved_ = false;               // moved by MovePosition: the transform follows after the step
-  glm::vec3 offsetPosition_{0.0f};            // this body's frame in the simulated body's frame
+  bool kinematicMoved_ = false;     // moved by MovePosition: the transform follows after the step
+  glm::vec3 offsetPosition_{0.0f};  // this body's frame in the simulated body's frame
   glm::quat offsetRotation_{1, 0, 0, 0};
-  glm::vec3 localCenterOfMass_{0.0f};         // in this body's frame
-  glm::mat3 inertia_{0.0f};                   // about the centre of mass, in world axes
-  std::vector<Collider*> colliders_;          // colliders attached to this body
-  std::vector<FixedJoint*> joints_;           // joints holding this body, on either end
+  glm::vec3 localCenterOfMass_{0.0f};  // in this body's frame
+  glm::mat3 inertia_{0.0f};            // about the centre of mass, in world axes
+  std::vector<Collider*> colliders_;   // colliders attached to this body
+  std::vector<FixedJoint*> joints_;    // joints holding this body, on either end
   unsigned long long seenVersion_ = 0;
   int depth_ = 0;
   // Motion carried over while the simulated body is rebuilt.

@@ -18,9 +18,7 @@ Collider* SimBody::ColliderAt(int childIndex) const {
   return colliders[static_cast<size_t>(childIndex)];
 }
 
-btTransform SimBody::Offset(const Rigidbody& member) {
-  return ToBt(member.offsetPosition_, member.offsetRotation_);
-}
+btTransform SimBody::Offset(const Rigidbody& member) { return ToBt(member.offsetPosition_, member.offsetRotation_); }
 
 btTransform SimBody::MemberFrame(const Rigidbody& member) {
   if (!member.group_) return ToBt(member.transform().position(), member.transform().rotation());

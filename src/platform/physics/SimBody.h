@@ -1,11 +1,11 @@
 #pragma once
 // SimBody: one Bullet collision object and what it stands for: a set of welded Rigidbodies
 // (one body, or several held together by unbreakable joints), or one static or trigger collider.
+#include <btBulletDynamicsCommon.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include <btBulletDynamicsCommon.h>
 
 namespace platform {
 

@@ -1,7 +1,6 @@
 #include "platform/render/Camera.h"
 
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "platform/Engine.h"

@@ -2,9 +2,8 @@
 // Camera: looks along its transform's forward axis (+z, left-handed), perspective or orthographic.
 // Screen points are pixels of its target (the screen, or targetTexture) with the origin bottom
 // left; their z is the distance in front of the camera in world units.
-#include <memory>
-
 #include <glm/glm.hpp>
+#include <memory>
 
 #include "platform/Color.h"
 #include "platform/Component.h"

@@ -2,9 +2,8 @@
 // CameraFrame: everything one camera draws this frame, prepared on the CPU by the render module
 // and handed to the backend. Mesh draws keep their matrices; trails, lines, particles and
 // sprites arrive as ready-made triangles in world space.
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/Color.h"
 #include "platform/render/Material.h"
@@ -20,8 +19,8 @@ struct MeshDraw {
   const Mesh* mesh = nullptr;
   const Material* material = nullptr;
   glm::mat4 model{1.0f};
-  Color color;            // the material's "_Color", or the property block's
-  float glossiness = 0;   // "_Glossiness", the same way
+  Color color;           // the material's "_Color", or the property block's
+  float glossiness = 0;  // "_Glossiness", the same way
   bool castsShadow = true;
 };
 

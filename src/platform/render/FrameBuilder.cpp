@@ -33,8 +33,8 @@ void FrameBuilder::AddMesh(const Mesh& mesh, const Material& material, const glm
   const Mesh* shown = &mesh;
   if (mesh.coarser) {
     const glm::vec3 center = model * glm::vec4(mesh.bounds().center, 1.0f);
-    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                  glm::length(glm::vec3(model[2]))});
+    const float scale = std::max(
+        {glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])), glm::length(glm::vec3(model[2]))});
     const glm::vec3& extents = mesh.bounds().extents;
     const float pixels = ProjectedPixels(center, std::max({extents.x, extents.y, extents.z}) * scale);
     while (shown->coarser && pixels < shown->coarserBelowPixels) shown = shown->coarser.get();
@@ -63,8 +63,8 @@ void FrameBuilder::BeginBatch(const Texture* texture, BlendMode blend, bool roun
   batch.round = round;
   batch.blend = blend;
   batch.firstIndex = static_cast<unsigned>(frame_.indices.size());
-  frame_.transparent.push_back({sortingOrder, glm::dot(center - position_, forward_), false,
-                                static_cast<unsigned>(frame_.batches.size())});
+  frame_.transparent.push_back(
+      {sortingOrder, glm::dot(center - position_, forward_), false, static_cast<unsigned>(frame_.batches.size())});
   frame_.batches.push_back(batch);
 }
 

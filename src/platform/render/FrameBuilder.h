@@ -1,9 +1,8 @@
 #pragma once
 // FrameBuilder: how renderers put themselves into a camera's frame. Meshes go in as draws;
 // everything else as triangles in world space, in batches that share a texture and blending.
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/render/CameraFrame.h"
 
@@ -22,8 +21,8 @@ class FrameBuilder {
   glm::vec3 TowardsCamera(const glm::vec3& point) const;
 
   // Picks the mesh's coarser levels by how tall it shows on screen.
-  void AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, const Color& color,
-               float glossiness, int sortingOrder = 0, bool castsShadow = true);
+  void AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, const Color& color, float glossiness,
+               int sortingOrder = 0, bool castsShadow = true);
   // About how many pixels tall a sphere of `radius` around `center` shows.
   float ProjectedPixels(const glm::vec3& center, float radius) const;
 

@@ -1,9 +1,9 @@
 #pragma once
 // GlInstance: what each instance of an instanced mesh draw carries, and its vertex attributes
 // (locations 3 to 8, one step per instance).
-#include <cstddef>
-
 #include <GLES3/gl3.h>
+
+#include <cstddef>
 #include <glm/glm.hpp>
 
 namespace platform {

@@ -1,10 +1,10 @@
 #pragma once
 // GlProgram: a linked GLSL ES 3.0 program with its uniform locations looked up once.
+#include <GLES3/gl3.h>
+
+#include <glm/glm.hpp>
 #include <string>
 #include <unordered_map>
-
-#include <GLES3/gl3.h>
-#include <glm/glm.hpp>
 
 namespace platform {
 
@@ -25,7 +25,9 @@ class GlProgram {
   void Set(const char* uniform, const glm::vec2& value) { glUniform2fv(Location(uniform), 1, &value.x); }
   void Set(const char* uniform, const glm::vec3& value) { glUniform3fv(Location(uniform), 1, &value.x); }
   void Set(const char* uniform, const glm::vec4& value) { glUniform4fv(Location(uniform), 1, &value.x); }
-  void Set(const char* uniform, const glm::mat4& value) { glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0][0]); }
+  void Set(const char* uniform, const glm::mat4& value) {
+    glUniformMatrix4fv(Location(uniform), 1, GL_FALSE, &value[0][0]);
+  }
 
  private:
   GLuint program_ = 0;

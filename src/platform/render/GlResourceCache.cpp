@@ -102,8 +102,8 @@ void GlResourceCache::Upload(const Mesh& mesh, GlMesh& gl, GLuint instanceBuffer
   for (size_t i = 0; i < mesh.vertices.size(); ++i) {
     const glm::vec3 n = i < mesh.normals.size() ? mesh.normals[i] : glm::vec3(0, 1, 0);
     const glm::vec2 uv = i < mesh.uv.size() ? mesh.uv[i] : glm::vec2(0.0f);
-    interleaved.insert(interleaved.end(), {mesh.vertices[i].x, mesh.vertices[i].y, mesh.vertices[i].z, n.x, n.y, n.z,
-                                           uv.x, uv.y});
+    interleaved.insert(interleaved.end(),
+                       {mesh.vertices[i].x, mesh.vertices[i].y, mesh.vertices[i].z, n.x, n.y, n.z, uv.x, uv.y});
   }
   glBindBuffer(GL_ARRAY_BUFFER, gl.vertexBuffer);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(interleaved.size() * sizeof(float)), interleaved.data(),

@@ -2,11 +2,11 @@
 // GPU copies of CPU meshes and textures, keyed by the asset's instance id (never reused) and
 // renewed when its version changes. A copy is freed at the end of the frame its asset is
 // deleted in, and when nobody drew it for a few seconds.
+#include <GLES3/gl3.h>
+
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
-
-#include <GLES3/gl3.h>
 
 #include "platform/render/Mesh.h"
 #include "platform/render/Texture.h"

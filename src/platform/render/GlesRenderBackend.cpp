@@ -1,9 +1,8 @@
 #include "platform/render/GlesRenderBackend.h"
 
 #include <algorithm>
-#include <string>
-
 #include <glm/gtc/matrix_transform.hpp>
+#include <string>
 
 #include "platform/render/GlShaderSources.h"
 
@@ -102,11 +101,13 @@ bool GlesRenderBackend::Build(std::string& error) {
   dynamicArray_ = MakeStreamArray(dynamicVertices_, dynamicIndices_);
   constexpr GLsizei dynamicStride = sizeof(DynamicVertex);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, dynamicStride, reinterpret_cast<void*>(offsetof(DynamicVertex, position)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, dynamicStride,
+                        reinterpret_cast<void*>(offsetof(DynamicVertex, position)));
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, dynamicStride, reinterpret_cast<void*>(offsetof(DynamicVertex, uv)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, dynamicStride, reinterpret_cast<void*>(offsetof(DynamicVertex, color)));
+  glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, dynamicStride,
+                        reinterpret_cast<void*>(offsetof(DynamicVertex, color)));
 
   uiArray_ = MakeStreamArray(uiVertices_, uiIndices_);
   constexpr GLsizei uiStride = sizeof(UiVertex);
@@ -231,8 +232,8 @@ void GlesRenderBackend::SetShadowUniforms(GlProgram& program, const CameraFrame&
 }
 
 void GlesRenderBackend::DrawShadowMap(const CameraFrame& frame) {
-  shadowDrawn_ = frame.shadows.enabled && frame.shadows.distance > 0 && !sortedOpaque_.empty() &&
-                 frame.sun.intensity > 0;
+  shadowDrawn_ =
+      frame.shadows.enabled && frame.shadows.distance > 0 && !sortedOpaque_.empty() && frame.sun.intensity > 0;
   if (!shadowDrawn_) return;
   // A square around the part of the view within the shadow distance, seen along the sunlight.
   const glm::mat4 cameraToWorld = glm::inverse(frame.view);
@@ -249,7 +250,8 @@ void GlesRenderBackend::DrawShadowMap(const CameraFrame& frame) {
   const glm::vec2 snap = (glm::round(texels) - texels) / (kShadowMapSize * 0.5f);
   projection[3][0] += snap.x;
   projection[3][1] += snap.y;
-  const glm::mat4 toMap = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+  const glm::mat4 toMap =
+      glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
   shadowMatrix_ = toMap * projection * view;
   shadowTexel_ = 2 * radius / kShadowMapSize;
 
@@ -288,13 +290,17 @@ void GlesRenderBackend::Clear(const CameraFrame& frame) {
   glDisable(GL_SCISSOR_TEST);
   glDepthMask(GL_TRUE);
   switch (frame.clearFlags) {
-    case CameraClearFlags::Nothing: return;
-    case CameraClearFlags::Depth: glClear(GL_DEPTH_BUFFER_BIT); return;
+    case CameraClearFlags::Nothing:
+      return;
+    case CameraClearFlags::Depth:
+      glClear(GL_DEPTH_BUFFER_BIT);
+      return;
     case CameraClearFlags::SolidColor:
       glClearColor(frame.background.r, frame.background.g, frame.background.b, frame.background.a);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
       return;
-    case CameraClearFlags::Skybox: break;
+    case CameraClearFlags::Skybox:
+      break;
   }
   glClear(GL_DEPTH_BUFFER_BIT);
   glDisable(GL_DEPTH_TEST);
@@ -318,7 +324,6 @@ void GlesRenderBackend::UploadInstances(const std::vector<MeshDraw>& draws, cons
 }
 
 void GlesRenderBackend::DrawCamera(const CameraFrame& frame) {
-
   // Opaque draws sorted by program, material and mesh make runs of one instanced call each;
   // near to far within a run lets the depth test skip hidden pixels.
   order_.resize(frame.opaque.size());

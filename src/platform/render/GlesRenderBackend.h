@@ -2,11 +2,11 @@
 // GlesRenderBackend: draws prepared frames with OpenGL ES 3.0 into the current context (the
 // window's). Per camera: clear or sky, opaque meshes instanced by mesh and material, then the
 // transparent pass back to front; then the UI in screen pixels.
+#include <GLES3/gl3.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <GLES3/gl3.h>
 
 #include "platform/render/GlInstance.h"
 #include "platform/render/GlProgram.h"
@@ -55,9 +55,9 @@ class GlesRenderBackend : public RenderBackend {
   std::unique_ptr<GlResourceCache> cache_;
   GlProgram lit_, unlit_, dynamic_, sky_, ui_, shadowCaster_;
   GLuint shadowTexture_ = 0, shadowFramebuffer_ = 0;
-  bool shadowDrawn_ = false;     // this camera's opaque meshes are in the shadow map
+  bool shadowDrawn_ = false;      // this camera's opaque meshes are in the shadow map
   glm::mat4 shadowMatrix_{1.0f};  // world to shadow map coordinates
-  float shadowTexel_ = 0;        // one texel in metres
+  float shadowTexel_ = 0;         // one texel in metres
   GLuint instanceBuffer_ = 0;
   GLuint dynamicArray_ = 0, dynamicVertices_ = 0, dynamicIndices_ = 0;
   GLuint uiArray_ = 0, uiVertices_ = 0, uiIndices_ = 0;

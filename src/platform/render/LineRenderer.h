@@ -2,9 +2,8 @@
 // LineRenderer: a camera-facing band through a list of points, in world space or in its
 // object's local space; `loop` joins the last point back to the first.
 #include <algorithm>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/render/Renderer.h"
 

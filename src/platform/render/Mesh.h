@@ -2,10 +2,9 @@
 // Mesh: triangles with positions, normals, tangents and UVs, kept on the CPU. The GL renderer
 // uploads it again when `version` changes. Front faces wind clockwise as seen from outside
 // (the left-handed world's convention).
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/Resources.h"
 

@@ -4,10 +4,9 @@
 // seconds, again and again when `loop`. Particles move with their speed and gravity and fade
 // towards `endColor` over their lifetime. Game time drives it; a paused system stands still.
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <random>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/render/Renderer.h"
 
@@ -31,14 +30,14 @@ class ParticleSystem : public Renderer {
   float startSize = 1;
   Color startColor = Color::White();
   Color endColor = Color::White().WithAlpha(0);  // multiplied in over each particle's life
-  float endSize = 1;                              // size factor at the end of life
-  float gravityModifier = 0;                      // times (0, -9.81, 0)
+  float endSize = 1;                             // size factor at the end of life
+  float gravityModifier = 0;                     // times (0, -9.81, 0)
   int maxParticles = 1000;
   float rateOverTime = 10;
   std::vector<ParticleBurst> bursts;
   ParticleShape shape = ParticleShape::Cone;
-  float shapeAngle = 25;   // cone half angle, degrees, around the object's forward axis
-  float shapeRadius = 1;   // where particles start: sphere radius, cone base radius
+  float shapeAngle = 25;  // cone half angle, degrees, around the object's forward axis
+  float shapeRadius = 1;  // where particles start: sphere radius, cone base radius
   ParticleSpace simulationSpace = ParticleSpace::Local;
 
   void Play(bool withChildren = true);

@@ -17,7 +17,8 @@ bool WritePng(const Texture& texture, const std::filesystem::path& path, std::st
   std::vector<unsigned char> flipped(rowBytes * texture.height);
   for (int row = 0; row < texture.height; ++row) {
     const auto source = texture.pixels.begin() + static_cast<std::ptrdiff_t>(rowBytes * (texture.height - 1 - row));
-    std::copy(source, source + static_cast<std::ptrdiff_t>(rowBytes), flipped.begin() + static_cast<std::ptrdiff_t>(rowBytes * row));
+    std::copy(source, source + static_cast<std::ptrdiff_t>(rowBytes),
+              flipped.begin() + static_cast<std::ptrdiff_t>(rowBytes * row));
   }
   if (!stbi_write_png(path.string().c_str(), texture.width, texture.height, 4, flipped.data(),
                       static_cast<int>(rowBytes))) {

@@ -2,9 +2,8 @@
 
 #include <array>
 #include <cmath>
-#include <vector>
-
 #include <glm/gtc/constants.hpp>
+#include <vector>
 
 #include "platform/Engine.h"
 #include "platform/render/MeshFilter.h"
@@ -196,12 +195,24 @@ std::shared_ptr<Mesh> PrimitiveMesh(PrimitiveType type) {
   auto& mesh = shared[static_cast<size_t>(type)];
   if (mesh) return mesh;
   switch (type) {
-    case PrimitiveType::Sphere: mesh = SphereWithCoarserLevels(); break;
-    case PrimitiveType::Cube: mesh = CreateBoxMesh(); break;
-    case PrimitiveType::Cylinder: mesh = CreateCylinderMesh(); break;
-    case PrimitiveType::Capsule: mesh = CreateCapsuleMesh(); break;
-    case PrimitiveType::Quad: mesh = CreateQuadMesh(); break;
-    case PrimitiveType::Plane: mesh = CreatePlaneMesh(); break;
+    case PrimitiveType::Sphere:
+      mesh = SphereWithCoarserLevels();
+      break;
+    case PrimitiveType::Cube:
+      mesh = CreateBoxMesh();
+      break;
+    case PrimitiveType::Cylinder:
+      mesh = CreateCylinderMesh();
+      break;
+    case PrimitiveType::Capsule:
+      mesh = CreateCapsuleMesh();
+      break;
+    case PrimitiveType::Quad:
+      mesh = CreateQuadMesh();
+      break;
+    case PrimitiveType::Plane:
+      mesh = CreatePlaneMesh();
+      break;
   }
   return mesh;
 }

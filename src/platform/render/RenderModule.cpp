@@ -8,8 +8,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/FrameBuilder.h"
 #include "platform/render/Light.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/Renderer.h"
 
 namespace platform {
 
@@ -28,8 +28,8 @@ SkyColors SceneSky() {
 }
 
 FogLook SceneFog() {
-  return {RenderSettings::fog, RenderSettings::fogMode, RenderSettings::fogColor, RenderSettings::fogDensity,
-          RenderSettings::fogStartDistance, RenderSettings::fogEndDistance};
+  return {RenderSettings::fog,        RenderSettings::fogMode,          RenderSettings::fogColor,
+          RenderSettings::fogDensity, RenderSettings::fogStartDistance, RenderSettings::fogEndDistance};
 }
 
 }  // namespace

@@ -18,8 +18,8 @@ void TrailRenderer::AddPosition(const glm::vec3& position) { points_.push_back({
 
 void TrailRenderer::Advance(float) {
   const double now = Time::time;
-  const auto expired = std::find_if(points_.begin(), points_.end(),
-                                    [&](const Point& point) { return now - point.born <= time; });
+  const auto expired =
+      std::find_if(points_.begin(), points_.end(), [&](const Point& point) { return now - point.born <= time; });
   points_.erase(points_.begin(), expired);
   if (!emitting) return;
   const glm::vec3 head = transform().position();

@@ -3,9 +3,8 @@
 // recorded each frame the object has moved at least minVertexDistance from the last one; points
 // older than `time` seconds of game time fall off the tail. The band is drawn from the oldest
 // point to the newest and on to where the object is now.
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/render/Renderer.h"
 
@@ -13,10 +12,10 @@ namespace platform {
 
 class TrailRenderer : public Renderer {
  public:
-  float time = 5;                // seconds a point lives
+  float time = 5;  // seconds a point lives
   float minVertexDistance = 0.1f;
-  float startWidth = 1;          // at the head (newest end)
-  float endWidth = 1;            // at the tail
+  float startWidth = 1;  // at the head (newest end)
+  float endWidth = 1;    // at the tail
   Color startColor = Color::White();
   Color endColor = Color::White();
   bool emitting = true;

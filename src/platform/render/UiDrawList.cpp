@@ -12,8 +12,8 @@ UiDrawCommand& UiDrawList::CommandFor(const Texture* texture, bool alphaTexture,
   return commands.back();
 }
 
-void UiDrawList::AddQuad(const glm::vec2 corners[4], const glm::vec2 uvs[4], const Color& color,
-                         const Texture* texture, bool alphaTexture, const glm::vec4& clip) {
+void UiDrawList::AddQuad(const glm::vec2 corners[4], const glm::vec2 uvs[4], const Color& color, const Texture* texture,
+                         bool alphaTexture, const glm::vec4& clip) {
   UiDrawCommand& command = CommandFor(texture, alphaTexture, clip);
   const unsigned base = static_cast<unsigned>(vertices.size());
   for (int i = 0; i < 4; ++i) vertices.push_back({corners[i], uvs[i], color.ToVec4()});

@@ -1,9 +1,8 @@
 #pragma once
 // UiDrawList: the 2D geometry the UI hands to the renderer each frame, in screen pixels
 // (origin bottom left), drawn after the 3D scene in the order it was added.
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/Color.h"
 #include "platform/render/Texture.h"

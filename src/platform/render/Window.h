@@ -1,10 +1,9 @@
 #pragma once
 // Window: the game's GLFW window with its OpenGL ES 3.0 context. It keeps platform::Screen at
 // its framebuffer size. Only the window build opens one; headless runs never touch GLFW.
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
-
-#include <glm/glm.hpp>
 
 struct GLFWwindow;
 

@@ -14,10 +14,13 @@ namespace {
 
 float CountdownOf(AdKind kind) {
   switch (kind) {
-    case AdKind::RewardedVideo: return AdPlaceholder::kRewardedSeconds;
+    case AdKind::RewardedVideo:
+      return AdPlaceholder::kRewardedSeconds;
     case AdKind::Interstitial:
-    case AdKind::CrossPromoInterstitial: return AdPlaceholder::kInterstitialSeconds;
-    case AdKind::ConsentWindow: return 0;
+    case AdKind::CrossPromoInterstitial:
+      return AdPlaceholder::kInterstitialSeconds;
+    case AdKind::ConsentWindow:
+      return 0;
   }
   return 0;
 }

@@ -4,9 +4,12 @@ namespace platform {
 
 const char* HapticPatternName(HapticPattern pattern) {
   switch (pattern) {
-    case HapticPattern::Success: return "Success";
-    case HapticPattern::Warning: return "Warning";
-    case HapticPattern::Selection: return "Selection";
+    case HapticPattern::Success:
+      return "Success";
+    case HapticPattern::Warning:
+      return "Warning";
+    case HapticPattern::Selection:
+      return "Selection";
   }
   return "Unknown";
 }

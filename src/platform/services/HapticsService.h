@@ -23,8 +23,12 @@ class StandInHaptics : public HapticsService {
  public:
   void SetEnabled(bool enabled) override { enabled_ = enabled; }
   bool enabled() const override { return enabled_; }
-  void Vibrate() override { if (enabled_) ++played_; }
-  void Play(HapticPattern) override { if (enabled_) ++played_; }
+  void Vibrate() override {
+    if (enabled_) ++played_;
+  }
+  void Play(HapticPattern) override {
+    if (enabled_) ++played_;
+  }
   int playedCount() const { return played_; }
 
  private:
@@ -37,8 +41,12 @@ class ScriptedHaptics : public HapticsService {
  public:
   void SetEnabled(bool enabled) override { enabled_ = enabled; }
   bool enabled() const override { return enabled_; }
-  void Vibrate() override { if (enabled_) played.push_back("Vibrate"); }
-  void Play(HapticPattern pattern) override { if (enabled_) played.push_back(HapticPatternName(pattern)); }
+  void Vibrate() override {
+    if (enabled_) played.push_back("Vibrate");
+  }
+  void Play(HapticPattern pattern) override {
+    if (enabled_) played.push_back(HapticPatternName(pattern));
+  }
 
   std::vector<std::string> played;
 

@@ -50,14 +50,13 @@ void PlaceholderAdScreen::Show(AdKind kind, std::function<void(bool)> onEnd) {
   UiKit::Label(root, "Tag", "AD PLACEHOLDER", {{0.5f, 1}, {0, -200}, {1000, 90}}, 56, kTag);
   UiKit::Label(root, "Kind", AdKindName(kind), {{0.5f, 0.5f}, {0, 420}, {1000, 110}}, 80);
   Image& frame = UiKit::Panel(root, "Frame", {{0.5f, 0.5f}, {0, 80}, {840, 460}});
-  const char* note = kind == AdKind::ConsentWindow ? "This build collects no personal data"
-                                                   : "No real ad is shown in this build";
-  UiKit::Label(*frame.transform().parent(), "Note", note,
-               {{0.5f, 0.5f}, {0, 0}, {800, 100}}, 40, Color(0.8f, 0.83f, 0.92f));
+  const char* note =
+      kind == AdKind::ConsentWindow ? "This build collects no personal data" : "No real ad is shown in this build";
+  UiKit::Label(*frame.transform().parent(), "Note", note, {{0.5f, 0.5f}, {0, 0}, {800, 100}}, 40,
+               Color(0.8f, 0.83f, 0.92f));
   Text& countdown = UiKit::Label(root, "Countdown", "", {{0.5f, 0.5f}, {0, -260}, {1000, 90}}, 56);
 
-  Button& close = UiKit::TextButton(root, "Close", "Close", {{0.5f, 0.5f}, {0, -480}, {400, 150}},
-                                    UiPalette::kDanger);
+  Button& close = UiKit::TextButton(root, "Close", "Close", {{0.5f, 0.5f}, {0, -480}, {400, 150}}, UiPalette::kDanger);
   Text& closeLabel = *close.GetComponentInChildren<Text>();
 
   auto& placeholder = panel.AddComponent<AdPlaceholder>();

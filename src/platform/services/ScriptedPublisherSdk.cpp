@@ -45,9 +45,12 @@ void ScriptedPublisherSdk::ShowInterstitial(Finished onClosed) {
 
 void ScriptedPublisherSdk::ShowCrossPromoInterstitial(std::function<void()> onClosed) {
   calls.push_back("ShowCrossPromoInterstitial");
-  Show(Open::CrossPromo, [onClosed = std::move(onClosed)](bool) {
-    if (onClosed) onClosed();
-  }, true);
+  Show(
+      Open::CrossPromo,
+      [onClosed = std::move(onClosed)](bool) {
+        if (onClosed) onClosed();
+      },
+      true);
 }
 
 void ScriptedPublisherSdk::FinishRewardedVideo(bool watched) { End(Open::Rewarded, watched); }

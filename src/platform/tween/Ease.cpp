@@ -33,9 +33,13 @@ float OutElastic(float t) {
 
 // Mirrors an ease-in curve into its ease-out and ease-in-out forms.
 template <class In>
-float Out(In in, float t) { return 1 - in(1 - t); }
+float Out(In in, float t) {
+  return 1 - in(1 - t);
+}
 template <class In>
-float InOut(In in, float t) { return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2; }
+float InOut(In in, float t) {
+  return t < 0.5f ? in(2 * t) / 2 : 1 - in(2 - 2 * t) / 2;
+}
 
 float InSine(float t) { return 1 - std::cos(t * kPi / 2); }
 float InQuad(float t) { return t * t; }
@@ -52,25 +56,44 @@ float Evaluate(Ease ease, float t) {
   if (t <= 0) return 0;
   if (t >= 1) return 1;
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::InSine: return InSine(t);
-    case Ease::OutSine: return Out(InSine, t);
-    case Ease::InOutSine: return InOut(InSine, t);
-    case Ease::InQuad: return InQuad(t);
-    case Ease::OutQuad: return Out(InQuad, t);
-    case Ease::InOutQuad: return InOut(InQuad, t);
-    case Ease::InCubic: return InCubic(t);
-    case Ease::OutCubic: return Out(InCubic, t);
-    case Ease::InOutCubic: return InOut(InCubic, t);
-    case Ease::InBack: return InBack(t);
-    case Ease::OutBack: return Out(InBack, t);
-    case Ease::InOutBack: return InOut(InBackInOut, t);
-    case Ease::InBounce: return InBounce(t);
-    case Ease::OutBounce: return OutBounce(t);
-    case Ease::InOutBounce: return InOut(InBounce, t);
-    case Ease::InElastic: return InElastic(t);
-    case Ease::OutElastic: return OutElastic(t);
-    case Ease::InOutElastic: return InOut(InElastic, t);
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return InSine(t);
+    case Ease::OutSine:
+      return Out(InSine, t);
+    case Ease::InOutSine:
+      return InOut(InSine, t);
+    case Ease::InQuad:
+      return InQuad(t);
+    case Ease::OutQuad:
+      return Out(InQuad, t);
+    case Ease::InOutQuad:
+      return InOut(InQuad, t);
+    case Ease::InCubic:
+      return InCubic(t);
+    case Ease::OutCubic:
+      return Out(InCubic, t);
+    case Ease::InOutCubic:
+      return InOut(InCubic, t);
+    case Ease::InBack:
+      return InBack(t);
+    case Ease::OutBack:
+      return Out(InBack, t);
+    case Ease::InOutBack:
+      return InOut(InBackInOut, t);
+    case Ease::InBounce:
+      return InBounce(t);
+    case Ease::OutBounce:
+      return OutBounce(t);
+    case Ease::InOutBounce:
+      return InOut(InBounce, t);
+    case Ease::InElastic:
+      return InElastic(t);
+    case Ease::OutElastic:
+      return OutElastic(t);
+    case Ease::InOutElastic:
+      return InOut(InElastic, t);
   }
   return t;
 }

@@ -22,8 +22,8 @@ class Sequence : public TweenSettings<Sequence> {
   Sequence() = default;
   static Sequence Create();
 
-  Sequence& Append(const TweenHandle& tween);        // after everything so far
-  Sequence& Join(const TweenHandle& tween);          // at the start of the last added tween
+  Sequence& Append(const TweenHandle& tween);  // after everything so far
+  Sequence& Join(const TweenHandle& tween);    // at the start of the last added tween
   Sequence& Insert(float at, const TweenHandle& tween);
   Sequence& AppendInterval(float seconds);
   Sequence& AppendCallback(std::function<void()> callback);

@@ -82,9 +82,7 @@ void SequenceCore::Render(float easedProgress, int loop) {
 void SequenceCore::Sweep(double from, double to, bool includeFrom) {
   const bool forward = to >= from;
   const double low = std::min(from, to), high = std::max(from, to);
-  auto touched = [&](const Child& c) {
-    return c.at <= high + kTimeEpsilon && c.at + c.span >= low - kTimeEpsilon;
-  };
+  auto touched = [&](const Child& c) { return c.at <= high + kTimeEpsilon && c.at + c.span >= low - kTimeEpsilon; };
   if (forward) {
     for (Child& child : children_) {
       if (touched(child)) MoveChild(child, to, true);

@@ -16,14 +16,13 @@ Tween OnTransform(Transform& target, std::shared_ptr<TweenCore> core) {
 template <class Get, class Set>
 Tween AxisTween(Transform& target, int axis, float to, float duration, Get get, Set set) {
   Ref<Transform> ref(target);
-  auto core = std::make_shared<ValueTweener<float>>(
-      [ref, axis, get] { return get(*ref)[axis]; },
-      [ref, axis, get, set](const float& value) {
-        glm::vec3 v = get(*ref);
-        v[axis] = value;
-        set(*ref, v);
-      },
-      to, duration);
+  auto core = std::make_shared<ValueTweener<float>>([ref, axis, get] { return get(*ref)[axis]; },
+                                                    [ref, axis, get, set](const float& value) {
+                                                      glm::vec3 v = get(*ref);
+                                                      v[axis] = value;
+                                                      set(*ref, v);
+                                                    },
+                                                    to, duration);
   return OnTransform(target, std::move(core));
 }
 
@@ -41,9 +40,9 @@ Tween Tween::Start(std::shared_ptr<TweenCore> core) {
 
 Tween Tween::Move(Transform& target, glm::vec3 to, float duration) {
   Ref<Transform> ref(target);
-  return OnTransform(target, std::make_shared<ValueTweener<glm::vec3>>(
-                                 [ref] { return ref->position(); },
-                                 [ref](const glm::vec3& v) { ref->SetPosition(v); }, to, duration));
+  return OnTransform(
+      target, std::make_shared<ValueTweener<glm::vec3>>(
+                  [ref] { return ref->position(); }, [ref](const glm::vec3& v) { ref->SetPosition(v); }, to, duration));
 }
 
 Tween Tween::MoveX(Transform& target, float to, float duration) {
@@ -75,17 +74,16 @@ Tween Tween::LocalMoveZ(Transform& target, float to, float duration) {
 
 Tween Tween::Rotate(Transform& target, glm::vec3 toEulerDegrees, float duration, RotateMode mode) {
   Ref<Transform> ref(target);
-  return OnTransform(target, std::make_shared<RotationTweener>(
-                                 [ref] { return ref->rotation(); },
-                                 [ref](const glm::quat& q) { ref->SetRotation(q); }, toEulerDegrees, duration, mode));
+  return OnTransform(target, std::make_shared<RotationTweener>([ref] { return ref->rotation(); },
+                                                               [ref](const glm::quat& q) { ref->SetRotation(q); },
+                                                               toEulerDegrees, duration, mode));
 }
 
 Tween Tween::LocalRotate(Transform& target, glm::vec3 toEulerDegrees, float duration, RotateMode mode) {
   Ref<Transform> ref(target);
-  return OnTransform(target, std::make_shared<RotationTweener>(
-                                 [ref] { return ref->localRotation(); },
-                                 [ref](const glm::quat& q) { ref->SetLocalRotation(q); }, toEulerDegrees, duration,
-                                 mode));
+  return OnTransform(target, std::make_shared<RotationTweener>([ref] { return ref->localRotation(); },
+                                                               [ref](const glm::quat& q) { ref->SetLocalRotation(q); },
+                                                               toEulerDegrees, duration, mode));
 }
 
 Tween Tween::Scale(Transform& target, glm::vec3 to, float duration) {
@@ -99,22 +97,21 @@ Tween Tween::Scale(Transform& target, float to, float duration) { return Scale(t
 
 Tween Tween::PunchScale(Transform& target, glm::vec3 punch, float duration, int vibrato, float elasticity) {
   Ref<Transform> ref(target);
-  return OnTransform(target, std::make_shared<PunchTweener>(
-                                 [ref] { return ref->localScale(); },
-                                 [ref](const glm::vec3& v) { ref->SetLocalScale(v); }, punch, duration, vibrato,
-                                 elasticity));
+  return OnTransform(target, std::make_shared<PunchTweener>([ref] { return ref->localScale(); },
+                                                            [ref](const glm::vec3& v) { ref->SetLocalScale(v); }, punch,
+                                                            duration, vibrato, elasticity));
 }
 
 Tween Tween::Jump(Transform& target, glm::vec3 to, float power, int jumps, float duration) {
   Ref<Transform> ref(target);
-  return OnTransform(target, std::make_shared<JumpTweener>(
-                                 [ref] { return ref->position(); },
-                                 [ref](const glm::vec3& v) { ref->SetPosition(v); }, to, power, jumps, duration));
+  return OnTransform(target, std::make_shared<JumpTweener>([ref] { return ref->position(); },
+                                                           [ref](const glm::vec3& v) { ref->SetPosition(v); }, to,
+                                                           power, jumps, duration));
 }
 
 Tween Tween::To(std::function<float()> get, std::function<void(float)> set, float to, float duration) {
-  return Start(std::make_shared<ValueTweener<float>>(std::move(get), [set = std::move(set)](const float& v) { set(v); },
-                                                     to, duration));
+  return Start(std::make_shared<ValueTweener<float>>(
+      std::move(get), [set = std::move(set)](const float& v) { set(v); }, to, duration));
 }
 
 Tween Tween::ToVector(std::function<glm::vec3()> get, std::function<void(const glm::vec3&)> set, glm::vec3 to,

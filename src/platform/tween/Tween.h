@@ -7,7 +7,6 @@
 //   Tween::Value(0, 1, 0.5f, [this](float v) { group.alpha = v; }).SetUpdate(true).SetTarget(*this);
 //   Tween::KillTweensOf(arrow);
 #include <functional>
-
 #include <glm/glm.hpp>
 
 #include "platform/Color.h"
@@ -39,8 +38,7 @@ class Tween : public TweenSettings<Tween> {
                            RotateMode mode = RotateMode::Fast);
   static Tween Scale(Transform& target, glm::vec3 to, float duration);  // local scale
   static Tween Scale(Transform& target, float to, float duration);      // the same on every axis
-  static Tween PunchScale(Transform& target, glm::vec3 punch, float duration, int vibrato = 10,
-                          float elasticity = 1);
+  static Tween PunchScale(Transform& target, glm::vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
   // World position; `power` is the height of each hop above the straight line.
   static Tween Jump(Transform& target, glm::vec3 to, float power, int jumps, float duration);
 
@@ -48,7 +46,7 @@ class Tween : public TweenSettings<Tween> {
   static Tween ToColor(Graphic& target, Color to, float duration);
   static Tween Fade(Graphic& target, float alpha, float duration);  // the colour's alpha
   static Tween Fade(CanvasGroup& target, float alpha, float duration);
-  static Tween Fill(Image& target, float amount, float duration);   // fill amount
+  static Tween Fill(Image& target, float amount, float duration);  // fill amount
 
   // Any value through a getter and a setter; link the owner with SetTarget.
   static Tween To(std::function<float()> get, std::function<void(float)> set, float to, float duration);

@@ -25,8 +25,12 @@ class TweenHandle {
   // Stops at once; with complete, first jumps to the end and runs OnComplete.
   void Kill(bool complete = false);
   void Complete() { Kill(true); }
-  void Pause() { if (core_) core_->paused = true; }
-  void Play() { if (core_) core_->paused = false; }
+  void Pause() {
+    if (core_) core_->paused = true;
+  }
+  void Play() {
+    if (core_) core_->paused = false;
+  }
 
   const std::shared_ptr<TweenCore>& core() const { return core_; }
 
@@ -39,19 +43,34 @@ class TweenSettings : public TweenHandle {
  public:
   using TweenHandle::TweenHandle;
 
-  Self& SetEase(Ease ease) { return Set([&](TweenCore& c) { c.ease = ease; }); }
-  Self& SetDelay(float seconds) { return Set([&](TweenCore& c) { c.delay = seconds > 0 ? seconds : 0; }); }
+  Self& SetEase(Ease ease) {
+    return Set([&](TweenCore& c) { c.ease = ease; });
+  }
+  Self& SetDelay(float seconds) {
+    return Set([&](TweenCore& c) { c.delay = seconds > 0 ? seconds : 0; });
+  }
   // count -1 loops forever.
   Self& SetLoops(int count, LoopType type = LoopType::Restart) {
-    return Set([&](TweenCore& c) { c.loops = count; c.loopType = type; });
+    return Set([&](TweenCore& c) {
+      c.loops = count;
+      c.loopType = type;
+    });
   }
   // true: real time, so the tween plays while the game's time scale is 0.
-  Self& SetUpdate(bool unscaledTime) { return Set([&](TweenCore& c) { c.unscaledTime = unscaledTime; }); }
+  Self& SetUpdate(bool unscaledTime) {
+    return Set([&](TweenCore& c) { c.unscaledTime = unscaledTime; });
+  }
   // The end value is an offset from the start value.
-  Self& SetRelative(bool relative = true) { return Set([&](TweenCore& c) { c.relative = relative; }); }
+  Self& SetRelative(bool relative = true) {
+    return Set([&](TweenCore& c) { c.relative = relative; });
+  }
   // Links the tween to an object: it dies silently with it, and KillTweensOf finds it.
-  Self& SetTarget(const Object& target) { return Set([&](TweenCore& c) { c.SetTarget(target); }); }
-  Self& OnStart(std::function<void()> callback) { return Set([&](TweenCore& c) { c.onStart = std::move(callback); }); }
+  Self& SetTarget(const Object& target) {
+    return Set([&](TweenCore& c) { c.SetTarget(target); });
+  }
+  Self& OnStart(std::function<void()> callback) {
+    return Set([&](TweenCore& c) { c.onStart = std::move(callback); });
+  }
   Self& OnUpdate(std::function<void()> callback) {
     return Set([&](TweenCore& c) { c.onUpdate = std::move(callback); });
   }

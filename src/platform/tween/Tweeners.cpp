@@ -38,8 +38,12 @@ void JumpTweener::Render(float eased, int) {
 }
 
 PunchTweener::PunchTweener(Getter get, Setter set, glm::vec3 punch, float duration, int vibrato, float elasticity)
-    : get_(std::move(get)), set_(std::move(set)), punch_(punch), duration_(duration),
-      vibrato_(std::max(1, vibrato)), elasticity_(std::clamp(elasticity, 0.0f, 1.0f)) {
+    : get_(std::move(get)),
+      set_(std::move(set)),
+      punch_(punch),
+      duration_(duration),
+      vibrato_(std::max(1, vibrato)),
+      elasticity_(std::clamp(elasticity, 0.0f, 1.0f)) {
   ease = Ease::Linear;  // the swing has its own shape
 }
 

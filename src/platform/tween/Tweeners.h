@@ -1,7 +1,6 @@
 #pragma once
 // The tweens of one value: a getter and setter between start and end, rotations, jumps and punches.
 #include <functional>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -83,7 +82,11 @@ class JumpTweener : public TweenCore {
   using Setter = std::function<void(const glm::vec3&)>;
 
   JumpTweener(Getter get, Setter set, glm::vec3 to, float power, int jumps, float duration)
-      : get_(std::move(get)), set_(std::move(set)), to_(to), power_(power), jumps_(jumps < 1 ? 1 : jumps),
+      : get_(std::move(get)),
+        set_(std::move(set)),
+        to_(to),
+        power_(power),
+        jumps_(jumps < 1 ? 1 : jumps),
         duration_(duration) {}
   double Duration() const override { return duration_; }
 

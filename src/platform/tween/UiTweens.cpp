@@ -19,23 +19,23 @@ Tween OnWidget(Widget& widget, T to, float duration, Get get, Set set) {
 }  // namespace
 
 Tween Tween::ToColor(Graphic& target, Color to, float duration) {
-  return OnWidget<Color>(target, to, duration, [](Graphic& g) { return g.color; },
-                         [](Graphic& g, const Color& c) { g.color = c; });
+  return OnWidget<Color>(
+      target, to, duration, [](Graphic& g) { return g.color; }, [](Graphic& g, const Color& c) { g.color = c; });
 }
 
 Tween Tween::Fade(Graphic& target, float alpha, float duration) {
-  return OnWidget<float>(target, alpha, duration, [](Graphic& g) { return g.color.a; },
-                         [](Graphic& g, float a) { g.color.a = a; });
+  return OnWidget<float>(
+      target, alpha, duration, [](Graphic& g) { return g.color.a; }, [](Graphic& g, float a) { g.color.a = a; });
 }
 
 Tween Tween::Fade(CanvasGroup& target, float alpha, float duration) {
-  return OnWidget<float>(target, alpha, duration, [](CanvasGroup& g) { return g.alpha; },
-                         [](CanvasGroup& g, float a) { g.alpha = a; });
+  return OnWidget<float>(
+      target, alpha, duration, [](CanvasGroup& g) { return g.alpha; }, [](CanvasGroup& g, float a) { g.alpha = a; });
 }
 
 Tween Tween::Fill(Image& target, float amount, float duration) {
-  return OnWidget<float>(target, amount, duration, [](Image& i) { return i.fillAmount; },
-                         [](Image& i, float f) { i.fillAmount = f; });
+  return OnWidget<float>(
+      target, amount, duration, [](Image& i) { return i.fillAmount; }, [](Image& i, float f) { i.fillAmount = f; });
 }
 
 }  // namespace platform

@@ -93,9 +93,9 @@ void EventSystem::Update() {
     if (input.held || input.released) Drag();
     if (input.released) Release(ObjectUnder(pointer_.position));
   }
-  if (selected_) Execute<IUpdateSelectedHandler>(selected_.Get(), [&](IUpdateSelectedHandler& handler) {
-      handler.OnUpdateSelected(pointer_);
-    });
+  if (selected_)
+    Execute<IUpdateSelectedHandler>(selected_.Get(),
+                                    [&](IUpdateSelectedHandler& handler) { handler.OnUpdateSelected(pointer_); });
 }
 
 void EventSystem::UpdateHover(GameObject* over) {
@@ -133,7 +133,8 @@ void EventSystem::Press(GameObject* over) {
     pressed = FindHandlerObject<IPointerClickHandler>(over);
   }
   const double now = Time::unscaledTime;
-  pointer_.clickCount = pressed && lastPressed_ == pressed && now - pointer_.clickTime < 0.3 ? pointer_.clickCount + 1 : 1;
+  pointer_.clickCount =
+      pressed && lastPressed_ == pressed && now - pointer_.clickTime < 0.3 ? pointer_.clickCount + 1 : 1;
   pointer_.clickTime = now;
   lastPressed_ = pressed;
   pointer_.pointerPress = pressed;

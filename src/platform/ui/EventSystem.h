@@ -6,7 +6,6 @@
 // delivers enter and exit, down, up, click, begin drag, drag and end drag. When a drag ends,
 // the pressed object hears pointer up before the dragged object hears end drag.
 #include <functional>
-
 #include <glm/glm.hpp>
 
 #include "platform/Component.h"

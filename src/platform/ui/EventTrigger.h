@@ -13,7 +13,17 @@
 
 namespace platform {
 
-enum class EventTriggerType { PointerEnter, PointerExit, PointerDown, PointerUp, PointerClick, BeginDrag, Drag, EndDrag, Drop };
+enum class EventTriggerType {
+  PointerEnter,
+  PointerExit,
+  PointerDown,
+  PointerUp,
+  PointerClick,
+  BeginDrag,
+  Drag,
+  EndDrag,
+  Drop
+};
 
 class EventTrigger : public Component,
                      public IPointerEnterHandler,

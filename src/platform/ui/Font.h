@@ -3,12 +3,11 @@
 // (the em height); glyph bitmaps are baked on first use for each pixel size into atlas pages,
 // white with the coverage in alpha.
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/render/Texture.h"
 

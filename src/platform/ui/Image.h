@@ -30,10 +30,10 @@ class Image : public Graphic {
   FillMethod fillMethod = FillMethod::Radial360;
   int fillOrigin = 0;
   bool fillClockwise = true;
-  float fillAmount = 1;  // 0..1, clamped when drawn
+  float fillAmount = 1;    // 0..1, clamped when drawn
   bool fillCenter = true;  // sliced: draw the middle
   bool preserveAspect = false;
-  float pixelsPerUnitMultiplier = 1;  // sliced: sprite pixels per reference unit
+  float pixelsPerUnitMultiplier = 1;   // sliced: sprite pixels per reference unit
   std::shared_ptr<Material> material;  // its "_Color" tints the image; nullptr: plain UI drawing
 
   // Makes the rectangle the sprite's size.

@@ -35,7 +35,8 @@ std::string InputField::Accepted(const std::string& typed) const {
     const bool digit = ascii && std::isdigit(static_cast<int>(c));
     bool ok = true;
     switch (contentType) {
-      case ContentType::Standard: break;
+      case ContentType::Standard:
+        break;
       case ContentType::IntegerNumber:
         ok = digit || (c == U'-' && text_.empty() && accepted.empty());
         break;

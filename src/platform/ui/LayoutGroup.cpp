@@ -219,8 +219,7 @@ LayoutSize GridLayoutGroup::CalculateSize(int axis) {
   if (axis == 0 && constraint == Constraint::Flexible && count > 0)
     cells.x = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));  // squarish when free
   const int along = axis == 0 ? cells.x : cells.y;
-  const float preferred =
-      Padding(padding, axis) + along * cellSize[axis] + std::max(0, along - 1) * spacing[axis];
+  const float preferred = Padding(padding, axis) + along * cellSize[axis] + std::max(0, along - 1) * spacing[axis];
   const float min = Padding(padding, axis) + (count > 0 ? cellSize[axis] : 0);
   return {min, std::max(min, preferred), 0};
 }

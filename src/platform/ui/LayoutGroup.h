@@ -53,9 +53,9 @@ class LayoutGroup : public Component {
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
  public:
   float spacing = 0;
-  bool childControlWidth = false;   // the group sets the children's widths
-  bool childControlHeight = false;  // and heights
-  bool childForceExpandWidth = false;   // spare room goes to the children
+  bool childControlWidth = false;      // the group sets the children's widths
+  bool childControlHeight = false;     // and heights
+  bool childForceExpandWidth = false;  // spare room goes to the children
   bool childForceExpandHeight = false;
   bool reverseArrangement = false;
 

@@ -10,9 +10,9 @@
 namespace platform {
 
 struct PointerEventData {
-  glm::vec2 position{0.0f};       // screen pixels, origin bottom left
-  glm::vec2 delta{0.0f};          // since the previous frame
-  glm::vec2 pressPosition{0.0f};  // where the current press began
+  glm::vec2 position{0.0f};         // screen pixels, origin bottom left
+  glm::vec2 delta{0.0f};            // since the previous frame
+  glm::vec2 pressPosition{0.0f};    // where the current press began
   Ref<GameObject> pointerEnter;     // the object under the pointer (UI first, then the world)
   Ref<GameObject> pointerPress;     // the object that took the press
   Ref<GameObject> rawPointerPress;  // the object hit by the press, handler or not

@@ -93,7 +93,8 @@ void RectTransform::SetAnchorMax(const glm::vec2& value) {
 }
 
 void RectTransform::SetAnchors(const glm::vec2& min, const glm::vec2& max) {
-  if (min != anchorMin_ || max != anchorMax_) EditKeepingChildren([&] {
+  if (min != anchorMin_ || max != anchorMax_)
+    EditKeepingChildren([&] {
       anchorMin_ = min;
       anchorMax_ = max;
     });

@@ -14,8 +14,8 @@ class Scrollbar : public Selectable, public IBeginDragHandler, public IDragHandl
  public:
   Ref<RectTransform> handleRect;
   SlideDirection direction = SlideDirection::LeftToRight;
-  float size = 0.2f;       // share of the track the handle covers, 0..1
-  int numberOfSteps = 0;   // 0 or 1: continuous; otherwise the value snaps to that many steps
+  float size = 0.2f;      // share of the track the handle covers, 0..1
+  int numberOfSteps = 0;  // 0 or 1: continuous; otherwise the value snaps to that many steps
   UiEvent<float> onValueChanged;
 
   float value() const { return value_; }

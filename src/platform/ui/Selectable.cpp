@@ -40,11 +40,21 @@ void Selectable::RefreshTint(bool instant) {
   if (!target) return;
   Color tint = colors.normalColor;
   switch (state) {
-    case SelectionState::Normal: tint = colors.normalColor; break;
-    case SelectionState::Highlighted: tint = colors.highlightedColor; break;
-    case SelectionState::Pressed: tint = colors.pressedColor; break;
-    case SelectionState::Selected: tint = colors.selectedColor; break;
-    case SelectionState::Disabled: tint = colors.disabledColor; break;
+    case SelectionState::Normal:
+      tint = colors.normalColor;
+      break;
+    case SelectionState::Highlighted:
+      tint = colors.highlightedColor;
+      break;
+    case SelectionState::Pressed:
+      tint = colors.pressedColor;
+      break;
+    case SelectionState::Selected:
+      tint = colors.selectedColor;
+      break;
+    case SelectionState::Disabled:
+      tint = colors.disabledColor;
+      break;
   }
   tint = Color::FromVec4(tint.ToVec4() * colors.colorMultiplier);
   target->CrossFadeColor(tint, instant ? 0.0f : colors.fadeDuration, true);

@@ -22,7 +22,7 @@ class Slider : public Selectable, public IDragHandler, public IBeginDragHandler 
   UiEvent<float> onValueChanged;
 
   float value() const { return Clamp(value_); }  // within the current range
-  void SetValue(float value);  // tells the listeners when the value changes
+  void SetValue(float value);                    // tells the listeners when the value changes
   void SetValueWithoutNotify(float value);
   float normalizedValue() const;
   void SetNormalizedValue(float normalized);

@@ -102,8 +102,8 @@ void Text::Paint(UiPainter& painter) {
       PaintGlyphs(painter, layout, size, effectDistance, shade);
     } else {
       const glm::vec2 d = effectDistance;
-      for (const glm::vec2 offset : {glm::vec2(d.x, d.y), glm::vec2(-d.x, d.y), glm::vec2(d.x, -d.y),
-                                     glm::vec2(-d.x, -d.y)})
+      for (const glm::vec2 offset :
+           {glm::vec2(d.x, d.y), glm::vec2(-d.x, d.y), glm::vec2(d.x, -d.y), glm::vec2(-d.x, -d.y)})
         PaintGlyphs(painter, layout, size, offset, shade);
     }
   }

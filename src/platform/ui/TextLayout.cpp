@@ -113,7 +113,9 @@ TextLayoutResult LayoutText(const std::string& text, const TextSettings& setting
 
   const int column = static_cast<int>(settings.alignment) % 3;  // left, centre, right
   const int row = static_cast<int>(settings.alignment) / 3;     // upper, middle, lower
-  const float top = row == 0 ? rect.yMax() : row == 1 ? rect.center().y + result.height / 2 : rect.yMin() + result.height;
+  const float top = row == 0   ? rect.yMax()
+                    : row == 1 ? rect.center().y + result.height / 2
+                               : rect.yMin() + result.height;
   for (size_t index = 0; index < result.lines.size(); ++index) {
     const std::u32string& line = result.lines[index];
     const float width = MeasureLine(line, font, size);

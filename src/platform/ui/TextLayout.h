@@ -3,10 +3,9 @@
 // wrapping at spaces (a word longer than the line is broken between characters), alignment and
 // vertical truncation. Works in reference units and needs no renderer, so tests and headless
 // runs measure text exactly as the window draws it.
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/ui/UiRect.h"
 
@@ -15,9 +14,15 @@ namespace platform {
 class Font;
 
 enum class TextAnchor {
-  UpperLeft, UpperCenter, UpperRight,
-  MiddleLeft, MiddleCenter, MiddleRight,
-  LowerLeft, LowerCenter, LowerRight,
+  UpperLeft,
+  UpperCenter,
+  UpperRight,
+  MiddleLeft,
+  MiddleCenter,
+  MiddleRight,
+  LowerLeft,
+  LowerCenter,
+  LowerRight,
 };
 
 struct TextSettings {
@@ -25,8 +30,8 @@ struct TextSettings {
   float fontSize = 40;
   float lineSpacing = 1;
   TextAnchor alignment = TextAnchor::UpperLeft;
-  bool wrap = true;              // break lines to the rectangle's width
-  bool truncate = true;          // drop lines that do not fit the rectangle's height
+  bool wrap = true;      // break lines to the rectangle's width
+  bool truncate = true;  // drop lines that do not fit the rectangle's height
   UiRect rect;
 
   bool operator==(const TextSettings&) const = default;
@@ -40,9 +45,9 @@ struct PlacedGlyph {
 struct TextLayoutResult {
   std::vector<PlacedGlyph> glyphs;
   std::vector<std::u32string> lines;  // the text of each line, trailing spaces removed
-  float width = 0;    // of the widest line
-  float height = 0;   // of all lines
-  bool fits = true;   // no line is wider than the rectangle and every line fits its height
+  float width = 0;                    // of the widest line
+  float height = 0;                   // of all lines
+  bool fits = true;                   // no line is wider than the rectangle and every line fits its height
 };
 
 std::u32string DecodeUtf8(const std::string& text);

@@ -97,8 +97,8 @@ Slider& UiKit::Bar(Transform& parent, const std::string& name, const UiPlace& pl
                    bool withHandle) {
   GameObject& root = Node(parent, name, place);
   const int radius = static_cast<int>(place.size.y / 2);
-  Image& track = Decoration(root.transform(), "Background", UiSprites::RoundedRect(radius), UiPalette::kTrack,
-                            glm::vec4(0));
+  Image& track =
+      Decoration(root.transform(), "Background", UiSprites::RoundedRect(radius), UiPalette::kTrack, glm::vec4(0));
   track.raycastTarget = withHandle;
   GameObject& fillArea = CreateGameObject("Fill Area", &root.transform());
   Stretched(fillArea, glm::vec4(6));

@@ -2,9 +2,8 @@
 // UiKit: ready-made widgets in the game's look (rounded, softly shadowed, bold readable text)
 // for screens built in code. Each returns its main component; its parts are named children
 // ("Shadow", "Body", "Gloss", "Label", "Fill", "Handle", ...) that callers may restyle.
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "platform/Color.h"
 
@@ -27,7 +26,7 @@ struct UiPlace {
 };
 
 struct UiPalette {
-  static constexpr Color kPrimary = Color::FromBytes(255, 176, 32);   // warm yellow: the main action
+  static constexpr Color kPrimary = Color::FromBytes(255, 176, 32);    // warm yellow: the main action
   static constexpr Color kSecondary = Color::FromBytes(64, 156, 255);  // blue: other buttons
   static constexpr Color kDanger = Color::FromBytes(239, 83, 80);
   static constexpr Color kSuccess = Color::FromBytes(92, 196, 84);
@@ -47,8 +46,8 @@ class UiKit {
                       const Color& colour = UiPalette::kPanel, int radius = 36);
   static Text& Label(Transform& parent, const std::string& name, const std::string& text, const UiPlace& place,
                      int fontSize = 48, const Color& colour = UiPalette::kText);
-  static Button& TextButton(Transform& parent, const std::string& name, const std::string& label,
-                            const UiPlace& place, const Color& colour = UiPalette::kPrimary);
+  static Button& TextButton(Transform& parent, const std::string& name, const std::string& label, const UiPlace& place,
+                            const Color& colour = UiPalette::kPrimary);
   // A rounded bar; interactable with a handle, or a plain progress bar without.
   static Slider& Bar(Transform& parent, const std::string& name, const UiPlace& place,
                      const Color& fill = UiPalette::kSuccess, bool withHandle = true);

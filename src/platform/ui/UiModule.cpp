@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "platform/GameObject.h"
+#include "platform/Time.h"
 #include "platform/render/RenderModule.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Font.h"
-#include "platform/Time.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"

@@ -3,10 +3,9 @@
 // the pointer is over and paints them into the renderer's UI draw list, canvas by canvas in
 // sorting order and, within a canvas, parents before children in sibling order.
 #include <functional>
+#include <glm/glm.hpp>
 #include <optional>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/Engine.h"
 #include "platform/Ref.h"

@@ -2,10 +2,9 @@
 // UiPainter: how a widget puts its geometry into the frame's UiDrawList. The widget works in
 // its own space (relative to its pivot); the painter maps to screen pixels, applies the alpha of
 // the canvas groups above it and the clip of the masks above it.
+#include <glm/glm.hpp>
 #include <optional>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/Color.h"
 #include "platform/render/UiDrawList.h"

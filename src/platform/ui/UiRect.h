@@ -1,7 +1,6 @@
 #pragma once
 // UiRect: an axis-aligned rectangle, x and y its lower left corner.
 #include <algorithm>
-
 #include <glm/glm.hpp>
 
 namespace platform {

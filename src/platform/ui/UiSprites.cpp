@@ -111,7 +111,8 @@ const Sprite* UiSprites::Shadow(int radius, int blur) {
     const float half = size / 2.0f;
     const float edge = static_cast<float>(radius + blur + 2);
     return Paint(size, size, glm::vec4(edge), [=](float x, float y) {
-      const float d = RoundedBoxDistance(x, y, half, half, half - blur - 1, half - blur - 1, static_cast<float>(radius));
+      const float d =
+          RoundedBoxDistance(x, y, half, half, half - blur - 1, half - blur - 1, static_cast<float>(radius));
       const float t = std::clamp(0.5f - d / static_cast<float>(blur), 0.0f, 1.0f);  // 1 inside, 0 at blur out
       return t * t * (3 - 2 * t);
     });
@@ -146,8 +147,8 @@ const Sprite* UiSprites::Gloss(int radius) {
     const float half = width / 2.0f;
     const float edge = static_cast<float>(radius + 2);
     return Paint(width, height, {edge, edge, edge, edge}, [=](float x, float y) {
-      const float shape = 0.5f - RoundedBoxDistance(x, y, half, height / 2.0f, half - 1, height / 2.0f - 1,
-                                                    static_cast<float>(radius));
+      const float shape =
+          0.5f - RoundedBoxDistance(x, y, half, height / 2.0f, half - 1, height / 2.0f - 1, static_cast<float>(radius));
       const float fade = std::clamp((y / height - 0.45f) / 0.55f, 0.0f, 1.0f);  // clear below, bright on top
       return std::min(shape, 1.0f) * fade * 0.55f;
     });

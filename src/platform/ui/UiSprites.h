@@ -8,11 +8,11 @@ namespace platform {
 
 class UiSprites {
  public:
-  static const Sprite* RoundedRect(int radius = 28);  // use with ImageType::Sliced
+  static const Sprite* RoundedRect(int radius = 28);            // use with ImageType::Sliced
   static const Sprite* Shadow(int radius = 28, int blur = 18);  // a blurred rounded rect, sliced
-  static const Sprite* Circle();  // a disc filling its square
+  static const Sprite* Circle();                                // a disc filling its square
   static const Sprite* Ring(float thicknessShare = 0.14f);  // a circle's outline, thickness as a share of the radius
-  static const Sprite* Gloss(int radius = 28);  // a highlight fading down from the top, sliced
+  static const Sprite* Gloss(int radius = 28);              // a highlight fading down from the top, sliced
 };
 
 }  // namespace platform

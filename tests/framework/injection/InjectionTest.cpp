@@ -2,9 +2,9 @@
 
 #include "framework/FrameworkFixture.h"
 #include "framework/StateProbes.h"
+#include "framework/injection/TypeRepository.h"
 #include "framework/records/GameData.h"
 #include "framework/records/PlayerData.h"
-#include "framework/injection/TypeRepository.h"
 
 namespace tovarn {
 namespace {

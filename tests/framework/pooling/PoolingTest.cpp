@@ -16,9 +16,7 @@ class BulletBody : public platform::Component {};
 
 class PoolingTest : public FrameworkTest {
  protected:
-  PoolingTest() {
-    platform::Resources::Clear();
-  }
+  PoolingTest() { platform::Resources::Clear(); }
   ~PoolingTest() override {
     // The pools refer to the assets and the template, which go first.
     testing::ResetFrameworkStatics();

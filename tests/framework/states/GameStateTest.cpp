@@ -4,10 +4,10 @@
 
 #include "framework/FrameworkFixture.h"
 #include "framework/StateProbes.h"
-#include "framework/records/GameData.h"
 #include "framework/events/GameSignals.h"
-#include "framework/records/PlayerData.h"
 #include "framework/pooling/PoolingSystem.h"
+#include "framework/records/GameData.h"
+#include "framework/records/PlayerData.h"
 #include "framework/screens/UIManager.h"
 #include "platform/Log.h"
 #include "platform/Prefab.h"

@@ -3,10 +3,10 @@
 #include <chrono>
 
 #include "framework/FrameworkFixture.h"
+#include "framework/states/EGamestate.h"
 #include "framework/utilities/BounceHitherThither.h"
 #include "framework/utilities/CollectionExtensions.h"
 #include "framework/utilities/Database.h"
-#include "framework/states/EGamestate.h"
 #include "framework/utilities/Oscillator.h"
 #include "framework/utilities/TimeSpanExtensions.h"
 #include "platform/Log.h"

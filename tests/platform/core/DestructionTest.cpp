@@ -125,15 +125,21 @@ INSTANTIATE_TEST_SUITE_P(
     Hooks, SelfDestroyTest,
     ::testing::Values(
         SelfDestroyCase{"ObjectInAwake", Hook::Awake, true, {"s.Awake", "s.OnDestroy"}},
-        SelfDestroyCase{"ObjectInStart", Hook::Start, true,
-                        {"s.Awake", "s.OnEnable", "s.Start", "s.OnDisable", "s.OnDestroy"}},
-        SelfDestroyCase{"ObjectInUpdate", Hook::Update, true,
+        SelfDestroyCase{
+            "ObjectInStart", Hook::Start, true, {"s.Awake", "s.OnEnable", "s.Start", "s.OnDisable", "s.OnDestroy"}},
+        SelfDestroyCase{"ObjectInUpdate",
+                        Hook::Update,
+                        true,
                         {"s.Awake", "s.OnEnable", "s.Start", "s.Update", "s.OnDisable", "s.OnDestroy"}},
-        SelfDestroyCase{"ComponentInUpdate", Hook::Update, false,
+        SelfDestroyCase{"ComponentInUpdate",
+                        Hook::Update,
+                        false,
                         {"s.Awake", "s.OnEnable", "s.Start", "s.Update", "s.OnDisable", "s.OnDestroy"}},
-        SelfDestroyCase{"ObjectInLateUpdate", Hook::LateUpdate, true,
-                        {"s.Awake", "s.OnEnable", "s.Start", "s.Update", "s.LateUpdate", "s.OnDisable",
-                         "s.OnDestroy"}}),
+        SelfDestroyCase{
+            "ObjectInLateUpdate",
+            Hook::LateUpdate,
+            true,
+            {"s.Awake", "s.OnEnable", "s.Start", "s.Update", "s.LateUpdate", "s.OnDisable", "s.OnDestroy"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DestructionTest, HooksThatDestroyAgainDuringDestructionRunOnce) {

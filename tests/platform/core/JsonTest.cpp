@@ -56,9 +56,8 @@ TEST(JsonTest, RecordIsWrittenCompactInDeclarationOrderAndReadsBack) {
   player.reward = {50, 0.1f};
   player.seconds = 12.5;
   const std::string text = json::ToText(player);
-  EXPECT_EQ(text,
-            R"({"money":120,"name":"Zoë \"Z\"","sound":false,"best":2,"owned":["hat","cape"],)"
-            R"("levels":{"dmg":1,"ink":2},"reward":{"Money":50,"SkinProgress":0.1},"seconds":12.5})");
+  EXPECT_EQ(text, R"({"money":120,"name":"Zoë \"Z\"","sound":false,"best":2,"owned":["hat","cape"],)"
+                  R"("levels":{"dmg":1,"ink":2},"reward":{"Money":50,"SkinProgress":0.1},"seconds":12.5})");
 
   Player back;
   ASSERT_TRUE(json::OverrideFromText(text, back));
@@ -72,13 +71,13 @@ TEST(JsonTest, OverrideKeepsFieldsTheTextLacksOrGetsWrong) {
   player.money = 7;
   player.owned = {"old"};
   player.reward.Money = 3;
-  ASSERT_TRUE(json::OverrideFromText(R"({"name":"Ann","sound":"loud","owned":["a","b"],"reward":{"SkinProgress":0.5},"extra":1})",
-                                     player));
-  EXPECT_EQ(player.money, 7);                                       // absent
-  EXPECT_EQ(player.name, "Ann");                                    // present
-  EXPECT_TRUE(player.sound);                                        // wrong type
+  ASSERT_TRUE(json::OverrideFromText(
+      R"({"name":"Ann","sound":"loud","owned":["a","b"],"reward":{"SkinProgress":0.5},"extra":1})", player));
+  EXPECT_EQ(player.money, 7);                                     // absent
+  EXPECT_EQ(player.name, "Ann");                                  // present
+  EXPECT_TRUE(player.sound);                                      // wrong type
   EXPECT_EQ(player.owned, (std::vector<std::string>{"a", "b"}));  // arrays are replaced whole
-  EXPECT_EQ(player.reward.Money, 3);                                // nested, absent
+  EXPECT_EQ(player.reward.Money, 3);                              // nested, absent
   EXPECT_EQ(player.reward.SkinProgress, 0.5f);
 
   const std::string before = json::ToText(player);
@@ -88,8 +87,8 @@ TEST(JsonTest, OverrideKeepsFieldsTheTextLacksOrGetsWrong) {
 }
 
 TEST(JsonTest, FloatsAreWrittenInTheirShortestForm) {
-  const std::vector<std::pair<float, std::string>> cases = {
-      {0.1f, "0.1"}, {1.5f, "1.5"}, {0.3f, "0.3"}, {100.0f, "100.0"}, {-2.75f, "-2.75"}, {1e-7f, "1e-07"}};
+  const std::vector<std::pair<float, std::string>> cases = {{0.1f, "0.1"},     {1.5f, "1.5"},     {0.3f, "0.3"},
+                                                            {100.0f, "100.0"}, {-2.75f, "-2.75"}, {1e-7f, "1e-07"}};
   for (const auto& [value, text] : cases) {
     EXPECT_EQ(json::ToJson(value).dump(), text);
     float back = 0;

@@ -44,10 +44,10 @@ TEST_F(LifecycleTest, CreationComesBeforeStartsAndStartsRunByPriority) {
                                              "plain.Awake", "plain.OnEnable"}));
   calls.clear();
   engine.Tick(0.02f);
-  EXPECT_EQ(calls, (std::vector<std::string>{"early.Start", "plain.Start", "late.Start", "early.FixedUpdate",
-                                             "plain.FixedUpdate", "late.FixedUpdate", "early.Update", "plain.Update",
-                                             "late.Update", "early.LateUpdate", "plain.LateUpdate",
-                                             "late.LateUpdate"}));
+  EXPECT_EQ(calls,
+            (std::vector<std::string>{"early.Start", "plain.Start", "late.Start", "early.FixedUpdate",
+                                      "plain.FixedUpdate", "late.FixedUpdate", "early.Update", "plain.Update",
+                                      "late.Update", "early.LateUpdate", "plain.LateUpdate", "late.LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsBeforeItsFirstUpdate) {

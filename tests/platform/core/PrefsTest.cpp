@@ -1,5 +1,5 @@
 #include <gtest/gtest.h>
-
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,8 +10,6 @@
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <sqlite3.h>
 
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -128,11 +126,15 @@ TEST_F(PrefsTest, ASecondBrokenFileNeverReplacesTheFirstOne) {
 }
 
 TEST_F(PrefsTest, AFileLockedByAnotherRunIsLeftAlone) {
-  { SqlitePrefsStore original(file()); original.Set("saveKey", "kept"); }
+  {
+    SqlitePrefsStore original(file());
+    original.Set("saveKey", "kept");
+  }
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
   // Readers get past an ordinary write in WAL mode; exclusive locking mode shuts them out.
-  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA locking_mode=EXCLUSIVE; BEGIN EXCLUSIVE", nullptr, nullptr, nullptr),
+            SQLITE_OK);
   {
     LogCapture log;
     SqlitePrefsStore locked(file());

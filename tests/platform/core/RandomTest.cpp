@@ -48,9 +48,11 @@ TEST(RandomTest, FloatRangesStayInsideTheirInclusiveBounds) {
 
 TEST(RandomTest, SameSeedSameSequence) {
   Random::InitState(42);
-  const std::vector<float> first = {Random::value(), Random::Range(0.0f, 10.0f), static_cast<float>(Random::Range(0, 1000))};
+  const std::vector<float> first = {Random::value(), Random::Range(0.0f, 10.0f),
+                                    static_cast<float>(Random::Range(0, 1000))};
   Random::InitState(42);
-  const std::vector<float> second = {Random::value(), Random::Range(0.0f, 10.0f), static_cast<float>(Random::Range(0, 1000))};
+  const std::vector<float> second = {Random::value(), Random::Range(0.0f, 10.0f),
+                                     static_cast<float>(Random::Range(0, 1000))};
   EXPECT_EQ(first, second);
 }
 

@@ -165,8 +165,8 @@ TEST_F(RoutineTest, RoutineStopsWhenItsObjectIsDeactivatedAndDoesNotComeBack) {
   LogCapture log;
   parent.SetActive(false);
   EXPECT_FALSE(host.StartRoutine(Logged("inactive", 1)).IsRunning());
-  EXPECT_TRUE(log.Contains("Routine couldn't be started because the game object 'child' is inactive!",
-                           LogLevel::Warning));
+  EXPECT_TRUE(
+      log.Contains("Routine couldn't be started because the game object 'child' is inactive!", LogLevel::Warning));
 }
 
 TEST_F(RoutineTest, DisablingTheComponentDoesNotStopItsRoutines) {
@@ -190,8 +190,8 @@ TEST_F(RoutineTest, NestedRoutineRunsToItsEndBeforeTheOuterGoesOn) {
   calls.clear();
   engine.Ticks(2, 0.02f);
   EXPECT_EQ(calls, (std::vector<std::string>{"Start", "Update 1", "LateUpdate 1", "Update 2", "inner end 2",
-                                             "outer after inner 2", "instant begin", "instant end 2",
-                                             "outer end 2", "LateUpdate 2"}));
+                                             "outer after inner 2", "instant begin", "instant end 2", "outer end 2",
+                                             "LateUpdate 2"}));
   EXPECT_EQ(engine.routines().count(), 0u);
 }
 

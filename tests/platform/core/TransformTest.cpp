@@ -15,9 +15,15 @@ void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolera
   EXPECT_NEAR(actual.z, expected.z, tolerance);
 }
 
-glm::vec3 RotateX(const glm::vec3& v, float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(1, 0, 0)) * v; }
-glm::vec3 RotateY(const glm::vec3& v, float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)) * v; }
-glm::vec3 RotateZ(const glm::vec3& v, float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)) * v; }
+glm::vec3 RotateX(const glm::vec3& v, float degrees) {
+  return glm::angleAxis(glm::radians(degrees), glm::vec3(1, 0, 0)) * v;
+}
+glm::vec3 RotateY(const glm::vec3& v, float degrees) {
+  return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)) * v;
+}
+glm::vec3 RotateZ(const glm::vec3& v, float degrees) {
+  return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)) * v;
+}
 
 class TransformTest : public ::testing::Test {
  protected:

@@ -26,8 +26,18 @@ class BezierPathTest : public ::testing::Test {
   // A closed circle of radius r in the xy plane, from four quarter arcs, counterclockwise from (r, 0).
   void MakeCircle(float r) {
     const float k = 0.5522847f * r;
-    path.SetControlPoints({{r, 0, 0}, {r, k, 0}, {k, r, 0},      {0, r, 0},  {-k, r, 0}, {-r, k, 0},
-                           {-r, 0, 0}, {-r, -k, 0}, {-k, -r, 0}, {0, -r, 0}, {k, -r, 0}, {r, -k, 0}},
+    path.SetControlPoints({{r, 0, 0},
+                           {r, k, 0},
+                           {k, r, 0},
+                           {0, r, 0},
+                           {-k, r, 0},
+                           {-r, k, 0},
+                           {-r, 0, 0},
+                           {-r, -k, 0},
+                           {-k, -r, 0},
+                           {0, -r, 0},
+                           {k, -r, 0},
+                           {r, -k, 0}},
                           true);
   }
   Engine engine;

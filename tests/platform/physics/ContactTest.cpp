@@ -15,7 +15,10 @@ namespace {
 class ContactLog : public Component {
  public:
   void OnCollisionEnter(const Collision& c) override { Add("CollisionEnter", c.gameObject->name, &c); }
-  void OnCollisionStay(const Collision& c) override { ++stays; last = c; }
+  void OnCollisionStay(const Collision& c) override {
+    ++stays;
+    last = c;
+  }
   void OnCollisionExit(const Collision& c) override { Add("CollisionExit", c.gameObject->name, &c); }
   void OnTriggerEnter(Collider& other) override { Add("TriggerEnter", other.gameObject().name, nullptr); }
   void OnTriggerStay(Collider&) override { ++stays; }
@@ -168,7 +171,7 @@ TEST_F(ContactTest, DisabledColliderLetsTheBallThroughUntilEnabledAgain) {
   BodyOf(ball).Sleep();
   ground.GetComponent<Collider>()->SetEnabled(false);
   EXPECT_EQ(groundLog.events, (Events{"CollisionEnter ball", "CollisionExit ball"}));  // its object still listens
-  EXPECT_FALSE(BodyOf(ball).IsSleeping());  // what rested on it falls
+  EXPECT_FALSE(BodyOf(ball).IsSleeping());                                             // what rested on it falls
   engine.Ticks(20);
   EXPECT_LT(ball.transform().position().y, -0.3f);
   EXPECT_FALSE(Physics::Raycast(Ray({3, 5, 0}, {0, -1, 0})));

@@ -29,7 +29,9 @@ class JointTest : public ::testing::TestWithParam<bool> {
 INSTANTIATE_TEST_SUITE_P(WeldedAndConstrained, JointTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Welded" : "Constrained"; });
 
-float Distance(GameObject& a, GameObject& b) { return glm::distance(a.transform().position(), b.transform().position()); }
+float Distance(GameObject& a, GameObject& b) {
+  return glm::distance(a.transform().position(), b.transform().position());
+}
 
 TEST_P(JointTest, JoinedBodiesMoveAsOneAndSeparateOnceTheJointIsDestroyed) {
   GameObject& a = MakeBall({0, 0, 0}, 0.5f, "a");

@@ -1,7 +1,6 @@
 // The GLES 3 backend drawing for real. These tests need a display: ctest runs them through
 // GlBackendUnderXvfb, which starts this program again inside xvfb-run with only them selected.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <climits>
@@ -180,8 +179,8 @@ TEST_F(GlBackendTest, UiListDrawsClippedQuadsAndAlphaMasks) {
     // Green over the whole screen, clipped to its left half.
     list.AddQuad(whole, uvs, Color(0, 1, 0), nullptr, false, {0, 0, width / 2.0f, float(height)});
     // The top quarter: red through the mask, so only its left half shows.
-    const glm::vec2 top[4] = {{0, height * 0.75f}, {float(width), height * 0.75f}, {float(width), float(height)},
-                              {0, float(height)}};
+    const glm::vec2 top[4] = {
+        {0, height * 0.75f}, {float(width), height * 0.75f}, {float(width), float(height)}, {0, float(height)}};
     list.AddQuad(top, uvs, Color(1, 0, 0), &mask, true);
   });
   engine_->Tick(0.02f);

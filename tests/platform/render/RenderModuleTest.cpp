@@ -119,7 +119,8 @@ TEST_F(RenderModuleTest, TransparentDrawsSortBackToFront) {
   module().BuildFrame(camera, frame);
   ASSERT_EQ(frame.transparent.size(), 3u);
   std::vector<float> depths;
-  for (const TransparentItem& item : frame.transparent) depths.push_back(frame.transparentMeshes[item.index].model[3].z);
+  for (const TransparentItem& item : frame.transparent)
+    depths.push_back(frame.transparentMeshes[item.index].model[3].z);
   EXPECT_EQ(depths, (std::vector<float>{5, 3, 1}));
 }
 

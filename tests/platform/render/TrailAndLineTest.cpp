@@ -78,7 +78,7 @@ TEST_F(TrailTest, BandRunsFromTheTailToTheObjectWithTaperedWidth) {
   engine.Module<RenderModule>().BuildFrame(camera, frame);
   ASSERT_EQ(frame.batches.size(), 1u);
   ASSERT_EQ(frame.vertices.size(), 6u);  // two edge vertices for each of three points
-  EXPECT_FLOAT_EQ(frame.vertices[0].position.y, frame.vertices[1].position.y);  // tail: no width
+  EXPECT_FLOAT_EQ(frame.vertices[0].position.y, frame.vertices[1].position.y);            // tail: no width
   EXPECT_NEAR(frame.vertices[4].position.y - frame.vertices[5].position.y, 1.0f, 1e-5f);  // head: full width
   EXPECT_FLOAT_EQ(frame.vertices[4].position.x, 2.2f);
 }

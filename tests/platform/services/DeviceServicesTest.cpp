@@ -68,8 +68,8 @@ TEST_F(DeviceServicesTest, StandInNotificationsFollowTheClock) {
   EXPECT_TRUE(log.Contains("Notification 10000 refused: channel channel_id is not registered", LogLevel::Error));
   EXPECT_EQ(notifications.Status(10000), NotificationStatus::Unknown);
 
-  notifications.RegisterChannel({"channel_id", "Default Channel", NotificationImportance::Default,
-                                 "Generic notifications"});
+  notifications.RegisterChannel(
+      {"channel_id", "Default Channel", NotificationImportance::Default, "Generic notifications"});
   notifications.Send(daily, "channel_id", 10000);
   EXPECT_EQ(notifications.Status(10000), NotificationStatus::Scheduled);
   clock.Advance(7h);

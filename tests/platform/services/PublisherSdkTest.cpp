@@ -76,8 +76,9 @@ TEST_P(PublisherSdkContract, CallbackOutlivingTheSdkStillArrives) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sdks, PublisherSdkContract,
-    ::testing::Values(SdkCase{"StandIn", [] { return std::make_unique<StandInPublisherSdk>(std::make_unique<InstantAdScreen>()); }},
-                      SdkCase{"Scripted", [] { return std::make_unique<ScriptedPublisherSdk>(); }}),
+    ::testing::Values(
+        SdkCase{"StandIn", [] { return std::make_unique<StandInPublisherSdk>(std::make_unique<InstantAdScreen>()); }},
+        SdkCase{"Scripted", [] { return std::make_unique<ScriptedPublisherSdk>(); }}),
     [](const auto& info) { return info.param.name; });
 
 class ScriptedPublisherSdkTest : public ::testing::Test {
@@ -136,8 +137,8 @@ TEST_F(ScriptedPublisherSdkTest, RecordsEveryCall) {
   sdk.HideCrossPromoSquare();
   EXPECT_FALSE(sdk.crossPromoSquare);
   EXPECT_EQ(sdk.calls, (std::vector<std::string>{"LevelStarted 4", "LevelCompleted 4", "LevelFailed 5", "ShowBanner",
-                                                 "ShowCrossPromoSquare", "RequestCrossPromoSquare",
-                                                 "ShowConsentWindow", "HideCrossPromoSquare"}));
+                                                 "ShowCrossPromoSquare", "RequestCrossPromoSquare", "ShowConsentWindow",
+                                                 "HideCrossPromoSquare"}));
   EXPECT_EQ(sdk.Count("LevelFailed 5"), 1);
 }
 

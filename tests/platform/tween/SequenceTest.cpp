@@ -3,11 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "TweenFixture.h"
 #include "platform/Log.h"
 #include "platform/Transform.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
-#include "TweenFixture.h"
 
 using namespace platform;
 
@@ -21,10 +21,8 @@ class SequenceTest : public TweenFixture {
 
 TEST_F(SequenceTest, AppendedTweensPlayInTurnFromWhereThePreviousEnded) {
   int completions = 0;
-  Sequence sequence = Sequence::Create()
-                          .Append(MoveX(10, 0.2f))
-                          .Append(MoveX(0, 0.4f))
-                          .OnComplete([&] { ++completions; });
+  Sequence sequence =
+      Sequence::Create().Append(MoveX(10, 0.2f)).Append(MoveX(0, 0.4f)).OnComplete([&] { ++completions; });
   EXPECT_NEAR(sequence.Duration(), 0.6, 1e-6);
   Frames(5);
   EXPECT_NEAR(x(), 5, 1e-3);
@@ -140,9 +138,10 @@ TEST_F(SequenceTest, NestedSequencesPlayInsideTheirParent) {
 TEST_F(SequenceTest, DestroyedChildTargetStopsOnlyThatChild) {
   GameObject& doomed = CreateGameObject("doomed");
   float value = 0;
-  Sequence sequence = Sequence::Create()
-                          .Append(Tween::Scale(doomed.transform(), 3, 0.2f))
-                          .Join(Tween::Value(0, 1, 0.4f, [&](float v) { value = v; }).SetEase(Ease::Linear));
+  Sequence sequence =
+      Sequence::Create().Append(Tween::Scale(doomed.transform(), 3, 0.2f)).Join(Tween::Value(0, 1, 0.4f, [&](float v) {
+                                                                                  value = v;
+                                                                                }).SetEase(Ease::Linear));
   Frames(2);
   Destroy(&doomed);
   Frames(18);

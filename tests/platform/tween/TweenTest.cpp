@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "TweenFixture.h"
 #include "platform/SceneManager.h"
 #include "platform/Transform.h"
 #include "platform/tween/Tween.h"
-#include "TweenFixture.h"
 
 using namespace platform;
 
@@ -96,9 +96,9 @@ TEST_F(TweenTest, LoopsRestartOrGoBackAndForth) {
 
 TEST_F(TweenTest, RotationBeyond360TurnsEveryWholeTurn) {
   std::vector<float> angles;
-  Tween::LocalRotate(transform(), {0, 0, 720}, 1, RotateMode::FastBeyond360)
-      .SetEase(Ease::Linear)
-      .OnUpdate([&] { angles.push_back(transform().localEulerAngles().z); });
+  Tween::LocalRotate(transform(), {0, 0, 720}, 1, RotateMode::FastBeyond360).SetEase(Ease::Linear).OnUpdate([&] {
+    angles.push_back(transform().localEulerAngles().z);
+  });
   Frames(50);
   ASSERT_EQ(angles.size(), 50u);
   EXPECT_NEAR(angles[12], 187.2f, 1e-2);  // 0.26 s of 720 degrees a second

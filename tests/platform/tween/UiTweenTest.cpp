@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "TweenFixture.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "TweenFixture.h"
 
 using namespace platform;
 

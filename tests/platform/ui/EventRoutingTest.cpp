@@ -29,9 +29,9 @@ class EventRoutingTest : public ::testing::Test {
   EventTrigger& Recorder(GameObject& object) {
     auto& trigger = object.AddComponent<EventTrigger>();
     const std::pair<EventTriggerType, const char*> kinds[] = {
-        {EventTriggerType::PointerDown, "down"}, {EventTriggerType::PointerUp, "up"},
+        {EventTriggerType::PointerDown, "down"},   {EventTriggerType::PointerUp, "up"},
         {EventTriggerType::PointerClick, "click"}, {EventTriggerType::BeginDrag, "begin"},
-        {EventTriggerType::Drag, "drag"}, {EventTriggerType::EndDrag, "end"},
+        {EventTriggerType::Drag, "drag"},          {EventTriggerType::EndDrag, "end"},
         {EventTriggerType::PointerEnter, "enter"}, {EventTriggerType::PointerExit, "exit"}};
     for (const auto& [type, label] : kinds) {
       std::string text = label;
@@ -73,7 +73,7 @@ TEST_F(EventRoutingTest, PointerUpComesBeforeEndDragAndTheDragFollowsThePointerO
   handle.AddComponent<Image>();
   Recorder(handle);
   scene.Press({300, 300});
-  scene.Move({330, 300});  // past the drag threshold
+  scene.Move({330, 300});   // past the drag threshold
   scene.Move({900, 1500});  // far outside the rectangle
   scene.Move({950, 1600});
   scene.Release({950, 1600});

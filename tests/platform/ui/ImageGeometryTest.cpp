@@ -26,7 +26,7 @@ bool Covers(const std::vector<UiVertex>& triangles, const glm::vec2& p) {
     const float d1 = Cross(triangles[i].position, triangles[i + 1].position, p);
     const float d2 = Cross(triangles[i + 1].position, triangles[i + 2].position, p);
     const float d3 = Cross(triangles[i + 2].position, triangles[i].position, p);
-    const bool negative = d1 < 0 || d2 < 0 || d3 < 0, positive = d1 > 0 || d2 > 0 || d3 > 0;
+    const bool negative = d1 < 0 || d2 < 0 || d3<0, positive = d1> 0 || d2 > 0 || d3 > 0;
     if (!(negative && positive)) return true;
   }
   return false;
@@ -46,28 +46,70 @@ TEST_F(ImageGeometryTest, FilledImagesCoverTheirShareOnTheRightSide) {
     int origin;
     bool clockwise;
     float amount;
-    float share;         // of the rectangle's area
-    glm::vec2 inside;    // a point (relative to the centre) that must be covered
-    glm::vec2 outside;   // one that must not
+    float share;        // of the rectangle's area
+    glm::vec2 inside;   // a point (relative to the centre) that must be covered
+    glm::vec2 outside;  // one that must not
   };
   const Case cases[] = {
       {"horizontal from the left", FillMethod::Horizontal, FillOrigin::Left, true, 0.3f, 0.3f, {-90, 0}, {0, 0}},
       {"horizontal from the right", FillMethod::Horizontal, FillOrigin::Right, true, 0.3f, 0.3f, {90, 0}, {0, 0}},
       {"vertical from the top", FillMethod::Vertical, FillOrigin::Top, true, 0.5f, 0.5f, {0, 50}, {0, -50}},
-      {"radial 360 clockwise from the bottom", FillMethod::Radial360, FillOrigin::Radial360Bottom, true, 0.25f,
-       0.25f, {-50, -50}, {50, -50}},
-      {"radial 360 anticlockwise from the bottom", FillMethod::Radial360, FillOrigin::Radial360Bottom, false, 0.25f,
-       0.25f, {50, -50}, {-50, -50}},
-      {"radial 360 an eighth from the top", FillMethod::Radial360, FillOrigin::Radial360Top, true, 0.125f, 0.125f,
-       {20, 80}, {-20, 80}},
-      {"radial 360 most of the way", FillMethod::Radial360, FillOrigin::Radial360Bottom, true, 0.875f, 0.875f,
-       {50, 50}, {20, -80}},
-      {"radial 180 from the bottom", FillMethod::Radial180, FillOrigin::Radial180Bottom, true, 0.5f, 0.5f,
-       {-50, 0}, {50, 0}},
-      {"radial 90 from the bottom left", FillMethod::Radial90, FillOrigin::BottomLeft, true, 0.5f, 0.5f,
-       {-80, 80}, {80, -80}},
-      {"radial 90 anticlockwise from the bottom left", FillMethod::Radial90, FillOrigin::BottomLeft, false, 0.5f,
-       0.5f, {80, -80}, {-80, 80}},
+      {"radial 360 clockwise from the bottom",
+       FillMethod::Radial360,
+       FillOrigin::Radial360Bottom,
+       true,
+       0.25f,
+       0.25f,
+       {-50, -50},
+       {50, -50}},
+      {"radial 360 anticlockwise from the bottom",
+       FillMethod::Radial360,
+       FillOrigin::Radial360Bottom,
+       false,
+       0.25f,
+       0.25f,
+       {50, -50},
+       {-50, -50}},
+      {"radial 360 an eighth from the top",
+       FillMethod::Radial360,
+       FillOrigin::Radial360Top,
+       true,
+       0.125f,
+       0.125f,
+       {20, 80},
+       {-20, 80}},
+      {"radial 360 most of the way",
+       FillMethod::Radial360,
+       FillOrigin::Radial360Bottom,
+       true,
+       0.875f,
+       0.875f,
+       {50, 50},
+       {20, -80}},
+      {"radial 180 from the bottom",
+       FillMethod::Radial180,
+       FillOrigin::Radial180Bottom,
+       true,
+       0.5f,
+       0.5f,
+       {-50, 0},
+       {50, 0}},
+      {"radial 90 from the bottom left",
+       FillMethod::Radial90,
+       FillOrigin::BottomLeft,
+       true,
+       0.5f,
+       0.5f,
+       {-80, 80},
+       {80, -80}},
+      {"radial 90 anticlockwise from the bottom left",
+       FillMethod::Radial90,
+       FillOrigin::BottomLeft,
+       false,
+       0.5f,
+       0.5f,
+       {80, -80},
+       {-80, 80}},
       {"radial full", FillMethod::Radial360, FillOrigin::Radial360Left, true, 1.0f, 1.0f, {90, 90}, {150, 0}},
       {"horizontal past the end", FillMethod::Horizontal, FillOrigin::Left, true, 3.0f, 1.0f, {95, 0}, {105, 0}},
   };

@@ -46,11 +46,13 @@ TEST(PointerScriptTest, ABrokenFileIsRefusedWithItsLineAndReason) {
       {"[\n {\"frame\": 0, \"type\": \"press\", \"x\": 1, \"y\": 2}\n {\"frame\": 1}\n]", "3: not valid JSON"},
       {"{\"frame\": 0}", "1: the script must be a JSON list"},
       {"[\n  {\"frame\": 0, \"type\": \"press\",\n   \"x\": 5}\n]", "2: event 1 has no \"y\""},
-      {"[\n  {\"frame\": 0,\n   \"type\": \"tap\", \"x\": 5, \"y\": 5}\n]", "3: \"type\" must be \"press\", \"move\" or \"release\""},
+      {"[\n  {\"frame\": 0,\n   \"type\": \"tap\", \"x\": 5, \"y\": 5}\n]",
+       "3: \"type\" must be \"press\", \"move\" or \"release\""},
       {"[\n  {\"frame\": -1, \"type\": \"move\", \"x\": 5, \"y\": 5}\n]", "2: \"frame\" must be a whole number"},
       {"[\n  {\"frame\": 1.5, \"type\": \"move\", \"x\": 5, \"y\": 5}\n]", "2: \"frame\" must be a whole number"},
       {"[{\"frame\": 0, \"type\": \"move\", \"x\": \"5\", \"y\": 5}]", "1: \"x\" must be a number"},
-      {"[\n{\"frame\": 0, \"type\": \"move\", \"x\": 5,\n \"y\": 1921}]", "3: \"y\" is 1921, outside the 1080 x 1920 canvas"},
+      {"[\n{\"frame\": 0, \"type\": \"move\", \"x\": 5,\n \"y\": 1921}]",
+       "3: \"y\" is 1921, outside the 1080 x 1920 canvas"},
       {"[\n{\"frame\": 0, \"type\": \"move\",\n \"x\": -3, \"y\": 5}]", "3: \"x\" is -3, outside"},
       {"[{\"frame\": 0, \"type\": \"move\", \"x\": 5, \"y\": 5},\n\n {\"frame\": 0, \"type\": \"release\", \"x\": 5, "
        "\"y\": 5}]",
@@ -61,7 +63,8 @@ TEST(PointerScriptTest, ABrokenFileIsRefusedWithItsLineAndReason) {
       {"[{\"frame\": 4, \"type\": \"move\", \"x\": 5, \"y\": 5},\n {\"frame\": 2, \"type\": \"move\", \"x\": 5, "
        "\"y\": 5}]",
        "2: frame 2 comes after frame 4"},
-      {"[{\"frame\": 0, \"type\": \"move\", \"x\": 5, \"y\": 5,\n \"fram\": 2}]", "2: event 1 has an unknown key \"fram\""},
+      {"[{\"frame\": 0, \"type\": \"move\", \"x\": 5, \"y\": 5,\n \"fram\": 2}]",
+       "2: event 1 has an unknown key \"fram\""},
       {"[\n 5,\n {\"frame\": 0, \"type\": \"move\", \"x\": 5, \"y\": 5}]", "2: event 1 must be an object"},
       {"", "1: not valid JSON"},
   };
@@ -148,7 +151,8 @@ TEST(PointerScriptTest, TheGameRefusesABrokenScriptBeforeItStartsAndPlaysAGoodOn
   std::ofstream(good) << R"([{"frame": 1, "type": "press", "x": 10, "y": 10},
                               {"frame": 2, "type": "release", "x": 10, "y": 10}])";
   std::string errors;
-  EXPECT_NE(RunGame("--headless --frames 3 --data-dir " + directory.string() + " --input " + broken.string(), errors), 0);
+  EXPECT_NE(RunGame("--headless --frames 3 --data-dir " + directory.string() + " --input " + broken.string(), errors),
+            0);
   EXPECT_NE(errors.find(broken.string() + ":3: \"type\" must be"), std::string::npos) << errors;
   EXPECT_EQ(RunGame("--headless --frames 3 --data-dir " + directory.string() + " --input " + good.string(), errors), 0)
       << errors;

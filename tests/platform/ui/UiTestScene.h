@@ -1,8 +1,7 @@
 #pragma once
 // A headless engine with one canvas and an event system, and helpers to place widgets and tap.
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "platform/Engine.h"
 #include "platform/Screen.h"

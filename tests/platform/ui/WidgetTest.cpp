@@ -31,9 +31,9 @@ class WidgetTest : public ::testing::Test {
     GameObject& fill = scene.Widget("fill", {0, 0}, {0, 0}, &root.transform());
     RectTransform::Of(fill).StretchToParent();
     GameObject& handle = scene.Widget("handle", {0, 0}, {40, 40}, &root.transform());
-  RectTransform::Of(handle).Place({0, 0.5f}, {0, 0}, {40, 40});
-  RectTransform::Of(handle).SetPivot({0.5f, 0.5f});
-  RectTransform::Of(handle).SetAnchoredPosition({0, 0});
+    RectTransform::Of(handle).Place({0, 0.5f}, {0, 0}, {40, 40});
+    RectTransform::Of(handle).SetPivot({0.5f, 0.5f});
+    RectTransform::Of(handle).SetAnchoredPosition({0, 0});
     slider.fillRect = RectTransform::Of(fill);
     slider.handleRect = RectTransform::Of(handle);
     return slider;
