@@ -17,6 +17,7 @@
 #include "platform/Log.h"
 #include "platform/Prefab.h"
 #include "scene/BallTemplate.h"
+#include "scene/Layers.h"
 
 using namespace vendaloo;
 
@@ -50,7 +51,7 @@ BENCHMARK(BM_JoiningPairs)->Arg(150)->Arg(300);
 void BM_JoinBalls(benchmark::State& state) {
   platform::Log::SetQuiet(true);
   platform::Engine engine;
-  vendaloo::SetUpBallLayers();
+  vendaloo::SetUpLayers();
   const platform::Prefab& ballTemplate = vendaloo::RegisterBallTemplate();
   const auto drawing = Drawing(static_cast<int>(state.range(0)));
   for (auto _ : state) {

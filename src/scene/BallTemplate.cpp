@@ -9,13 +9,13 @@
 #include "platform/GameObject.h"
 #include "platform/Prefab.h"
 #include "platform/physics/LayerMask.h"
-#include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
+#include "scene/Layers.h"
 
 namespace vendaloo {
 
@@ -25,13 +25,6 @@ constexpr float kBallMass = 1.0f;
 constexpr int kBallDamage = 10;
 
 }  // namespace
-
-void SetUpBallLayers() {
-  platform::LayerMask::SetLayerName(kPlayerBallLayer, kPlayerBallLayerName);
-  platform::LayerMask::SetLayerName(kEnemyBallLayer, kEnemyBallLayerName);
-  platform::Physics::IgnoreLayerCollision(kPlayerBallLayer, kPlayerBallLayer);
-  platform::Physics::IgnoreLayerCollision(kEnemyBallLayer, kEnemyBallLayer);
-}
 
 const platform::Prefab& RegisterBallTemplate() {
   // Worn until the player's ball skin dresses the ball.

@@ -16,6 +16,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
+#include "scene/Layers.h"
 #include "scene/SceneColors.h"
 
 namespace vendaloo {
@@ -76,7 +77,7 @@ SpawningObjectComponent& AddPartComponent(platform::GameObject& object, const Js
 
 void BuildPart(const Json& part, BluePrint& bluePrint) {
   platform::GameObject& object = platform::CreateGameObject(part.value("name", "Part"), &bluePrint.transform());
-  object.SetLayer(platform::LayerMask::NameToLayer(kSpawningObjectsLayerName));
+  object.SetLayer(kSpawningObjectsLayer);
   object.transform().SetLocalPosition(Field(part, "position"));
 
   auto& body = object.AddComponent<platform::Rigidbody>();

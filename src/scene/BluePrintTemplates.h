@@ -9,9 +9,6 @@
 
 namespace vendaloo {
 
-// Layer of the blueprint parts; the drawing plane's touch ray never looks at it.
-inline constexpr const char* kSpawningObjectsLayerName = "SpawningObjects";
-
 // Registers "BluePrint<Theme>" for every theme and returns the config that lists them.
 // A theme whose file is missing or broken is an error: every id can be selected.
 std::shared_ptr<BluePrintsConfig> RegisterBluePrintTemplates();

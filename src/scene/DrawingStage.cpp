@@ -45,6 +45,7 @@
 #include "scene/BallTemplate.h"
 #include "scene/BluePrintTemplates.h"
 #include "scene/DrawingSprites.h"
+#include "scene/Layers.h"
 #include "scene/SceneColors.h"
 #include "scene/StarterSkinSystem.h"
 
@@ -54,9 +55,6 @@ namespace {
 
 using platform::Color;
 using platform::GameObject;
-
-constexpr int kDrawingPlaneLayer = 10;
-constexpr int kSpawningObjectsLayer = 11;
 
 // The drawing happens around the player's spawn point; the camera frames this box around it.
 const glm::vec3 kPlayerSpawn{0, 0, 0};
@@ -74,16 +72,6 @@ const platform::Sprite* RingSprite() { return platform::UiSprites::Ring(0.2f); }
 const Color kMarkerColor = platform::UiPalette::kPrimary;
 const Color kMarkerConnectedColor = platform::UiPalette::kSuccess;
 const Color kMarkerMissingColor = platform::UiPalette::kDanger;
-
-void SetUpDrawingLayers() {
-  platform::LayerMask::SetLayerName(kDrawingPlaneLayer, kDrawingPlaneLayerName);
-  platform::LayerMask::SetLayerName(kSpawningObjectsLayer, kSpawningObjectsLayerName);
-  // The plane only catches the touch ray; it never pushes anything.
-  for (int layer = 0; layer < platform::LayerTable::kCount; ++layer)
-    platform::Physics::IgnoreLayerCollision(kDrawingPlaneLayer, layer);
-  // The player's own balls pass through its parts; they are joined when the fight starts.
-  platform::Physics::IgnoreLayerCollision(kSpawningObjectsLayer, kPlayerBallLayer);
-}
 
 const platform::Prefab& RegisterDrawingPlane() {
   return platform::PrefabRegistry::Register("DrawingPlane", [](GameObject& root) {
@@ -270,7 +258,6 @@ platform::TrailRenderer& BuildStrokeMarker() {
 
 // The ball pool is a scene component that receives the shared records like the systems.
 BallsPool& BuildBallsPool() {
-  SetUpBallLayers();
   auto& pool = platform::CreateGameObject("BallsPool").AddComponent<BallsPool>();
   pool.SetPrefab(RegisterBallTemplate());
   auto* installer = platform::FindObjectOfType<tovarn::InjectionsInstaller>(true);
@@ -288,7 +275,7 @@ S& AddSystem(tovarn::GameStateSetuper& state) {
 }  // namespace
 
 void BuildDrawingStage() {
-  SetUpDrawingLayers();
+  SetUpLayers();
   tovarn::DrawingUIScreen& screen = DrawingScreen();
   BuildDrawingView(screen);
 

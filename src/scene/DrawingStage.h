@@ -4,9 +4,6 @@
 // character, its model and the zone markers, and the drawing state's systems in their order.
 namespace vendaloo {
 
-// Layer of the drawing plane's collider: the only layer the touch ray looks at.
-inline constexpr const char* kDrawingPlaneLayerName = "DrawingPlane";
-
 // Builds into the scene made by the screens, states and installers builders: it finds the
 // drawing screen, the Drawing state and the main camera there.
 void BuildDrawingStage();

@@ -17,6 +17,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 #include "scene/BallTemplate.h"
+#include "scene/Layers.h"
 
 using namespace platform;
 using namespace vendaloo;
@@ -28,7 +29,7 @@ constexpr int kBudget = 5;
 class BallsPoolTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetUpBallLayers();
+    SetUpLayers();
     events = &CreateGameObject("EventManager").AddComponent<tovarn::EventManager>();
     config.properties.inkBallsCount = kBudget;
     game.availableBallsCount = kBudget;  // set when the level is set up

@@ -19,6 +19,7 @@
 #include "platform/render/TrailRenderer.h"
 #include "platform/ui/EventTrigger.h"
 #include "scene/BallTemplate.h"
+#include "scene/Layers.h"
 
 namespace vendaloo {
 namespace {
@@ -35,7 +36,7 @@ class FixedStepDriver : public platform::Component {
 class DrawingStrokeTest : public testing::DrawingTest {
  protected:
   DrawingStrokeTest() {
-    SetUpBallLayers();
+    SetUpLayers();
     platform::GameObject& cameraObject = platform::CreateGameObject("Camera");
     cameraObject.transform().SetPosition({0, 0, -10});
     camera = &cameraObject.AddComponent<platform::Camera>();

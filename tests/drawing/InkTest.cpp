@@ -19,6 +19,7 @@
 #include "platform/animation/Animator.h"
 #include "platform/ui/Slider.h"
 #include "scene/BallTemplate.h"
+#include "scene/Layers.h"
 
 using namespace platform;
 using namespace vendaloo;
@@ -32,7 +33,7 @@ class InkTest : public ::testing::Test {
   void SetUp() override {
     SceneManager::RegisterScene(0, [this](Scene&) { ++reloads; });
     tovarn::Bootstrap::OnSaveEvent.Add([this] { OnRestart(); });
-    SetUpBallLayers();
+    SetUpLayers();
     events = &CreateGameObject("EventManager").AddComponent<tovarn::EventManager>();
     config.properties.inkBallsCount = kBudget;
     plane = &CreateGameObject("PlayerPlane").AddComponent<PlaneComponent>();

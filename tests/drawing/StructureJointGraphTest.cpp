@@ -14,6 +14,7 @@
 #include "platform/physics/Rigidbody.h"
 #include "platform/physics/SphereCollider.h"
 #include "scene/BallTemplate.h"
+#include "scene/Layers.h"
 
 using namespace platform;
 using namespace vendaloo;
@@ -26,7 +27,7 @@ constexpr float kCloseStep = 0.15f;  // extra joining distance
 class StructureJointGraph : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetUpBallLayers();
+    SetUpLayers();
     ballTemplate = &RegisterBallTemplate();
     plane = &CreateGameObject("PlayerPlane").AddComponent<PlaneComponent>();
   }

@@ -9,6 +9,7 @@
 #include "platform/physics/Collision.h"
 #include "platform/physics/Rigidbody.h"
 #include "scene/BallTemplate.h"
+#include "scene/Layers.h"
 
 using namespace platform;
 using namespace vendaloo;
@@ -20,7 +21,7 @@ constexpr float kHealth = 100;
 class StructureRamming : public ::testing::Test {
  protected:
   void SetUp() override {
-    SetUpBallLayers();
+    SetUpLayers();
     ballTemplate = &RegisterBallTemplate();
   }
 
