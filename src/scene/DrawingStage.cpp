@@ -16,6 +16,7 @@
 #include "framework/injection/InjectionsInstaller.h"
 #include "framework/screens/DrawingUIScreen.h"
 #include "framework/states/GameStateSetuper.h"
+#include "model/ArenaLayout.h"
 #include "model/CharacterComponent.h"
 #include "model/CheckConnectionUIComponent.h"
 #include "model/CollidersStorage.h"
@@ -57,7 +58,7 @@ using platform::Color;
 using platform::GameObject;
 
 // The drawing happens around the player's spawn point; the camera frames this box around it.
-const glm::vec3 kPlayerSpawn{0, 0, 0};
+
 const glm::vec3 kFrameLow{-2.1f, -1.9f, 0};
 const glm::vec3 kFrameHigh{2.1f, 2.4f, 0};
 
@@ -76,7 +77,7 @@ const Color kMarkerMissingColor = platform::UiPalette::kDanger;
 const platform::Prefab& RegisterDrawingPlane() {
   return platform::PrefabRegistry::Register("DrawingPlane", [](GameObject& root) {
     root.SetLayer(kDrawingPlaneLayer);
-    root.transform().SetPosition(kPlayerSpawn);
+    root.transform().SetPosition(kPlayerSpawnPoint);
     auto& collider = root.AddComponent<platform::BoxCollider>();
     collider.SetSize({60, 60, 0.02f});
     collider.SetIsTrigger(true);
@@ -280,7 +281,7 @@ void BuildDrawingStage() {
   BuildDrawingView(screen);
 
   GameObject& spawn = platform::CreateGameObject("PlayerSpawn");
-  spawn.transform().SetPosition(kPlayerSpawn);
+  spawn.transform().SetPosition(kPlayerSpawnPoint);
   platform::MultiTargetCamera& camera = FrameDrawing(spawn.transform());
   platform::TrailRenderer& trail = BuildStrokeMarker();
   BallsPool& pool = BuildBallsPool();
