@@ -58,7 +58,6 @@ using platform::Color;
 using platform::GameObject;
 
 // The drawing happens around the player's spawn point; the camera frames this box around it.
-
 const glm::vec3 kFrameLow{-2.1f, -1.9f, 0};
 const glm::vec3 kFrameHigh{2.1f, 2.4f, 0};
 
