@@ -42,6 +42,12 @@ const std::vector<Flag>& Flags() {
          o.dataDir = v;
          return std::string();
        }},
+      {"--assets", "DIR", "read the game's content files from DIR instead of the built-in assets",
+       [](CommandLine& o, const std::string& v) {
+         if (v.empty()) return std::string("a directory");
+         o.assetsDir = v;
+         return std::string();
+       }},
       {"--input", "FILE", "play the pointer script FILE (JSON press, move and release events by frame)",
        [](CommandLine& o, const std::string& v) {
          if (v.empty()) return std::string("a file");

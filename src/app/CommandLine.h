@@ -13,6 +13,7 @@ struct CommandLine {
   bool help = false;
   std::optional<int> frames;                             // stop after this many frames
   std::optional<std::string> dataDir;                    // where the preferences store lives
+  std::optional<std::string> assetsDir;                  // content files instead of the built-in assets/
   std::optional<std::string> inputFile;                  // pointer script to play (--input)
   std::optional<platform::PointerScript> pointerScript;  // read from inputFile before the game starts
   std::optional<std::string> screenshot;                 // PNG file of the last frame (window build)

@@ -5,22 +5,37 @@
 
 #include "framework/states/Bootstrap.h"
 #include "platform/Prefs.h"
+#include "platform/Resources.h"
 #include "platform/input/Input.h"
 #include "platform/services/PlaceholderAdScreen.h"
 #include "platform/services/Services.h"
+#include "scene/ContentProblemScene.h"
 #include "scene/GameScene.h"
 
 namespace vendaloo {
 
-void StartGame(platform::Engine& engine, const CommandLine& options) {
+std::optional<ContentProblem> StartGame(platform::Engine& engine, const CommandLine& options) {
+  if (options.assetsDir) platform::Resources::SetAssetsDirectory(*options.assetsDir);
+  RegisterGameScene();
+  if (std::optional<ContentProblem> problem = CheckContent()) {
+    if (!engine.headless()) {
+      RegisterContentProblemScene(*problem);
+      engine.LoadSceneNow(kContentProblemSceneIndex);
+    }
+    return problem;
+  }
   const std::filesystem::path dataDir =
       options.dataDir ? std::filesystem::path(*options.dataDir) : platform::DefaultDataDirectory();
   platform::Prefs::Use(std::make_unique<platform::SqlitePrefsStore>(dataDir / "prefs.sqlite"));
   // Headless runs keep the stand-ins that end every ad at once.
   if (!engine.headless()) platform::Services::UseStandIns(std::make_unique<platform::PlaceholderAdScreen>());
-  RegisterGameScene();
   engine.LoadSceneNow(kGameSceneIndex);
   if (options.pointerScript) platform::Input::PlayScript(*options.pointerScript);
+  return std::nullopt;
+}
+
+void ReportContentProblem(const ContentProblem& problem) {
+  std::cerr << "vendaloo: broken content: " << problem.Text() << "\n";
 }
 
 void ReportOnExit() {

@@ -11,7 +11,10 @@ int RunHeadless(const CommandLine& options) {
   if (options.demo) {
     StartDemo(engine, options);
   } else {
-    StartGame(engine, options);
+    if (auto problem = StartGame(engine, options)) {
+      ReportContentProblem(*problem);
+      return kContentProblemExitCode;
+    }
   }
   const int frames = options.frames.value_or(500);
   for (int frame = 0; frame < frames; ++frame) engine.Tick(1.0f / 50.0f);

@@ -63,10 +63,12 @@ int RunWindow(const CommandLine& options) {
   platform::RenderModule& renderer = engine.Module<platform::RenderModule>();
   renderer.UseBackend(std::move(backend));
 
+  std::optional<ContentProblem> problem;
   if (options.demo) {
     StartDemo(engine, options);
   } else {
-    StartGame(engine, options);
+    problem = StartGame(engine, options);
+    if (problem) ReportContentProblem(*problem);
   }
   WindowInputFeed input(*window);
   const int frames = options.frames.value_or(screenshot ? kScreenshotFrames : 0);
@@ -91,7 +93,11 @@ int RunWindow(const CommandLine& options) {
     std::cerr << "vendaloo: the window closed before frame " << frames << "; no screenshot written\n";
     exitCode = 1;
   }
-  ReportOnExit();
+  if (problem) {
+    exitCode = kContentProblemExitCode;
+  } else {
+    ReportOnExit();
+  }
   // The GL objects go while the context still exists.
   renderer.UseBackend(nullptr);
   return exitCode;

@@ -16,6 +16,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
+#include "scene/ContentChecker.h"
 #include "scene/Layers.h"
 #include "scene/SceneColors.h"
 
@@ -94,7 +95,45 @@ void BuildPart(const Json& part, BluePrint& bluePrint) {
   bluePrint.spawningObjectsComponents.emplace_back(component);
 }
 
+void CheckShapes(const ContentNode& shapes) {
+  for (const ContentNode& shape : shapes.Items()) {
+    if (auto mesh = shape.Find("mesh")) {
+      try {
+        MeshType(mesh->String());
+      } catch (const std::runtime_error& error) {
+        mesh->Fail(error.what());
+      }
+    }
+    for (const char* key : {"position", "rotation", "scale"})
+      if (auto value = shape.Find(key)) value->Vec3();
+    if (auto color = shape.Find("color")) color->String();
+  }
+}
+
+std::string BluePrintFile(const char* theme) { return std::string("blueprints/") + theme + ".json"; }
+
 }  // namespace
+
+void CheckBluePrintContent(const ContentNode& root) {
+  if (auto seat = root.Find("characterSeat")) seat->Vec3();
+  const std::vector<ContentNode> parts = root.At("parts").Items();
+  if (parts.empty()) root.At("parts").Fail("a blueprint needs at least one part");
+  for (const ContentNode& part : parts) {
+    const std::string kind = part.At("kind").String();
+    if (kind != "rotor" && kind != "foot" && kind != "seat")
+      part.At("kind").Fail("unknown part kind \"" + kind + "\" (rotor, foot or seat)");
+    if (auto name = part.Find("name")) name->String();
+    if (auto horizontal = part.Find("horizontal")) horizontal->Bool();
+    for (const char* key : {"position", "size", "zone", "joinBox", "axis"})
+      if (auto value = part.Find(key)) value->Vec3();
+    for (const char* key : {"shapes", "blades"})
+      if (auto shapes = part.Find(key)) CheckShapes(*shapes);
+  }
+}
+
+void RegisterBluePrintContent() {
+  for (const auto& [theme, name] : kThemeTypeNames) RegisterContentFile(BluePrintFile(name), CheckBluePrintContent);
+}
 
 const platform::Prefab& RegisterBluePrintTemplate(const std::string& prefabName, const std::string& jsonText) {
   const Json data = Json::parse(jsonText, nullptr, false);
@@ -113,7 +152,7 @@ std::shared_ptr<BluePrintsConfig> RegisterBluePrintTemplates() {
   auto config = std::make_shared<BluePrintsConfig>();
   config->name = "BluePrintsConfig";
   for (const auto& [theme, name] : kThemeTypeNames) {
-    const std::string path = std::string("blueprints/") + name + ".json";
+    const std::string path = BluePrintFile(name);
     const auto text = platform::Resources::ReadText(path);
     if (!text) throw std::runtime_error("missing blueprint file assets/" + path);
     const platform::Prefab& prefab = RegisterBluePrintTemplate(std::string("BluePrint") + name, *text);

@@ -6,12 +6,17 @@
 #include <string>
 
 #include "drawing/BluePrintsConfig.h"
+#include "scene/ContentChecker.h"
 
 namespace vendaloo {
 
 // Registers "BluePrint<Theme>" for every theme and returns the config that lists them.
 // A theme whose file is missing or broken is an error: every id can be selected.
 std::shared_ptr<BluePrintsConfig> RegisterBluePrintTemplates();
+
+// Registers every blueprint file with the start-up content check.
+void RegisterBluePrintContent();
+void CheckBluePrintContent(const ContentNode& root);
 
 // The template of one blueprint from its JSON text (throws std::runtime_error on bad data).
 const platform::Prefab& RegisterBluePrintTemplate(const std::string& prefabName, const std::string& jsonText);

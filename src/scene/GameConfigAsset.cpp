@@ -3,6 +3,7 @@
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "scene/ContentChecker.h"
 
 namespace vendaloo {
 
@@ -22,6 +23,13 @@ std::shared_ptr<tovarn::GameConfig> Read() {
   return config;
 }
 }  // namespace
+
+void RegisterGameConfigContent() {
+  RegisterContentFile(kFile, [](const ContentNode& root) {
+    tovarn::GameConfig config;
+    CheckRecordTypes(root, config);
+  });
+}
 
 std::shared_ptr<tovarn::GameConfig> GameConfigAsset() {
   static std::shared_ptr<tovarn::GameConfig> asset;

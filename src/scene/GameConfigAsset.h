@@ -6,6 +6,9 @@
 
 namespace vendaloo {
 
+// Registers the file with the start-up content check: a field of the wrong type is an error.
+void RegisterGameConfigContent();
+
 // The same asset for the whole run, so changes to its working values survive scene loads.
 std::shared_ptr<tovarn::GameConfig> GameConfigAsset();
 

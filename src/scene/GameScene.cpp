@@ -1,7 +1,9 @@
 #include "scene/GameScene.h"
 
 #include "platform/SceneManager.h"
+#include "scene/BluePrintTemplates.h"
 #include "scene/DrawingStage.h"
+#include "scene/GameConfigAsset.h"
 #include "scene/InstallersBuilder.h"
 #include "scene/ScreensBuilder.h"
 #include "scene/StatesBuilder.h"
@@ -9,6 +11,9 @@
 namespace vendaloo {
 
 void RegisterGameScene() {
+  // Every content file the scene reads, checked before the first load (app/GameSetup).
+  RegisterGameConfigContent();
+  RegisterBluePrintContent();
   platform::SceneManager::RegisterScene(kGameSceneIndex, [](platform::Scene&) {
     BuildScreens();
     BuildStates();
