@@ -23,14 +23,9 @@ constexpr float kBounceHalfTime = 0.4f;
 
 void CheckObjectsConnectionSystem::OnInit() {
   SpawnConnectionUI("");
-  tovarn::EventManager::Instance()->OnDrawLine.Add([this] { CheckConnection(); });
-  // The signal outlives the scene; a listener whose system is gone does nothing.
-  const platform::Ref<CheckObjectsConnectionSystem> self(this);
+  tovarn::EventManager::Instance()->OnDrawLine.Add(*this, [this] { CheckConnection(); });
   platform::SignalHub::Get<tovarn::SelectBluePrintSignal>().AddListener(
-      [self](const std::string& id) {
-        if (self) self->SpawnConnectionUI(id);
-      },
-      2);
+      *this, [this](const std::string& id) { SpawnConnectionUI(id); }, 2);
 }
 
 void CheckObjectsConnectionSystem::SpawnConnectionUI(const std::string&) {

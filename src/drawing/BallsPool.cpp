@@ -57,9 +57,9 @@ void BallsPool::Init() {
   _ballParentTransform = &platform::CreateGameObject("Balls").transform();
   SpawnBalls();
   SetBallsMaterial();
-  tovarn::EventManager::Instance()->OnStartGameAction.Add([this] { PrepareToGameState(); });
+  tovarn::EventManager::Instance()->OnStartGameAction.Add(*this, [this] { PrepareToGameState(); });
   game->shopCallBacks.OnBallSkinChagnge.Add(
-      [this](platform::GameObject*, const std::vector<platform::GameObject*>&) { SetBallsMaterial(); });
+      *this, [this](platform::GameObject*, const std::vector<platform::GameObject*>&) { SetBallsMaterial(); });
 }
 
 void BallsPool::SpawnBalls() {

@@ -19,17 +19,10 @@ void BluePrintDataSystem::OnInit() {
   }
   game->BluePrintData = bluePrintData;
   // The signals outlive the scene; a listener whose system is gone does nothing.
-  const platform::Ref<BluePrintDataSystem> self(this);
   platform::SignalHub::Get<tovarn::SelectBluePrintSignal>().AddListener(
-      [self](const std::string& id) {
-        if (self) self->SelectBluePrint(id);
-      },
-      0);
+      *this, [this](const std::string& id) { SelectBluePrint(id); }, 0);
   platform::SignalHub::Get<tovarn::AddBluePrintSignal>().AddListener(
-      [self](const std::string& id) {
-        if (self) self->AddNewBluePrint(id);
-      },
-      0);
+      *this, [this](const std::string& id) { AddNewBluePrint(id); }, 0);
 }
 
 void BluePrintDataSystem::LoadBluePrintData() {

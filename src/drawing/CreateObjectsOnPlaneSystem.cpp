@@ -25,17 +25,12 @@ namespace vendaloo {
 
 void CreateObjectsOnPlaneSystem::OnInit() {
   // The state event and the signals outlive the scene; a handler whose system is gone does nothing.
-  const platform::Ref<CreateObjectsOnPlaneSystem> self(this);
-  tovarn::Bootstrap::OnStateChangedEvent.Add([self](tovarn::EGamestate state) {
-    if (self) self->ActivateOnGameStart(state);
-  });
-  tovarn::EventManager::Instance()->OnStartGameAction.Add([this] { PrepareToGameState(); });
-  game->shopCallBacks.OnCharacterSkinChagnge.Add([this](const platform::Prefab* model) { SetCharacterModel(model); });
+  tovarn::Bootstrap::OnStateChangedEvent.Add(*this, [this](tovarn::EGamestate state) { ActivateOnGameStart(state); });
+  tovarn::EventManager::Instance()->OnStartGameAction.Add(*this, [this] { PrepareToGameState(); });
+  game->shopCallBacks.OnCharacterSkinChagnge.Add(*this,
+                                                 [this](const platform::Prefab* model) { SetCharacterModel(model); });
   platform::SignalHub::Get<tovarn::SelectBluePrintSignal>().AddListener(
-      [self](const std::string& id) {
-        if (self) self->SpawnBluePrint(id);
-      },
-      1);
+      *this, [this](const std::string& id) { SpawnBluePrint(id); }, 1);
 }
 
 void CreateObjectsOnPlaneSystem::SetCharacterModel(const platform::Prefab* modelGO) {

@@ -32,13 +32,14 @@ void DrawingSystem::OnInit() {
   AddTriggers();
   ResetLine();
   canDraw = true;
-  Events().OnInkOver.Add([this] { ProhibitDraw(); });
+  Events().OnInkOver.Add(*this, [this] { ProhibitDraw(); });
 }
 
 void DrawingSystem::AddTriggers() {
   platform::EventTrigger& trigger = *screen->eventTrigger;
-  trigger.AddListener(platform::EventTriggerType::Drag, [this](platform::PointerEventData&) { OnMouse(); });
-  trigger.AddListener(platform::EventTriggerType::PointerUp, [this](platform::PointerEventData&) { OnMouseUp(); });
+  trigger.AddListener(platform::EventTriggerType::Drag, *this, [this](platform::PointerEventData&) { OnMouse(); });
+  trigger.AddListener(platform::EventTriggerType::PointerUp, *this,
+                      [this](platform::PointerEventData&) { OnMouseUp(); });
 }
 
 void DrawingSystem::OnMouse() {

@@ -10,8 +10,8 @@ namespace vendaloo {
 
 void FinishDrawingSystem::OnInit() {
   tovarn::EventManager* events = tovarn::EventManager::Instance();
-  events->OnSpawnInk.Add([this] { CheckConnection(); });
-  events->OnSpawnInk.Add([this] { CheckInk(); });
+  events->OnSpawnInk.Add(*this, [this] { CheckConnection(); });
+  events->OnSpawnInk.Add(*this, [this] { CheckInk(); });
 }
 
 void FinishDrawingSystem::CheckConnection() {

@@ -20,10 +20,10 @@ namespace vendaloo {
 
 void RestartGameIfInkSpentSystem::OnInit() {
   tovarn::EventManager* events = tovarn::EventManager::Instance();
-  events->OnStartSpawningBalls.Add([this] { SetSpawningProcess(); });
-  events->OnStopSpawningBalls.Add([this] { SetStopSpawningProcess(); });
-  events->OnAllDetailsConnected.Add([this] { SetAllAsConncted(); });
-  restartHandler_ = events->OnInkOver.Add([this] { RestartIfAnyNotConnected(); });
+  events->OnStartSpawningBalls.Add(*this, [this] { SetSpawningProcess(); });
+  events->OnStopSpawningBalls.Add(*this, [this] { SetStopSpawningProcess(); });
+  events->OnAllDetailsConnected.Add(*this, [this] { SetAllAsConncted(); });
+  restartHandler_ = events->OnInkOver.Add(*this, [this] { RestartIfAnyNotConnected(); });
   armed_ = true;
 }
 

@@ -14,8 +14,8 @@ void ShowUsedBallsSystem::OnInit() {
   if (game->availableBallsCount == 0) game->availableBallsCount = config->Properties().InkBallsCount();
   screen->BallCountSlider()->SetValue(1);
   tovarn::EventManager* events = tovarn::EventManager::Instance();
-  updateSliderHandler_ = events->OnSpawnInk.Add([this] { UpdateSlider(); });
-  events->OnInkOver.Add([this] { StopSettingSliderValue(); });
+  updateSliderHandler_ = events->OnSpawnInk.Add(*this, [this] { UpdateSlider(); });
+  events->OnInkOver.Add(*this, [this] { StopSettingSliderValue(); });
 }
 
 void ShowUsedBallsSystem::UpdateSlider() {

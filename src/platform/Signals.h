@@ -8,12 +8,19 @@
 // Lower order numbers are called first, equal orders in the order they were added.
 // A listener added during a dispatch is not called by that dispatch; one cleared during a
 // dispatch is not called by it any more.
+//
+// A listener that works on a scene object is added with that object as its owner,
+//   signal.AddListener(*this, [this](const std::string& key) { Select(key); });
+// and is skipped and dropped once the owner is destroyed.
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/Ref.h"
 
 namespace platform {
 
@@ -29,35 +36,61 @@ class Signal : public SignalBase {
  public:
   using Listener = std::function<void(Args...)>;
 
-  void AddListener(Listener listener, int order = 0) {
-    Entry entry{order, std::make_shared<Slot>(Slot{std::move(listener)})};
-    auto position = std::upper_bound(listeners_.begin(), listeners_.end(), order,
-                                     [](int value, const Entry& e) { return value < e.order; });
-    listeners_.insert(position, std::move(entry));
+  // For listeners that hold nothing that can die before the signal.
+  void AddListener(Listener listener, int order = 0) { Insert(std::nullopt, std::move(listener), order); }
+  // Called only while owner lives.
+  void AddListener(Ref<Object> owner, Listener listener, int order = 0) {
+    Insert(std::move(owner), std::move(listener), order);
   }
 
   void Dispatch(Args... args) {
     const auto snapshot = listeners_;
-    for (const auto& entry : snapshot)
-      if (!entry.slot->removed) entry.slot->listener(args...);
+    bool orphans = false;
+    for (const auto& entry : snapshot) {
+      if (entry.slot->removed) continue;
+      if (entry.slot->Orphaned()) {
+        orphans = true;
+        continue;
+      }
+      entry.slot->listener(args...);
+    }
+    if (orphans) DropOrphans();
   }
 
   void RemoveAllListeners() override {
     for (auto& entry : listeners_) entry.slot->removed = true;
     listeners_.clear();
   }
-  size_t listenerCount() const override { return listeners_.size(); }
+  size_t listenerCount() const override {
+    DropOrphans();
+    return listeners_.size();
+  }
 
  private:
   struct Slot {
     Listener listener;
+    std::optional<Ref<Object>> owner;  // empty: not tied to an object
     bool removed = false;
+    bool Orphaned() const { return owner && !*owner; }
   };
   struct Entry {
     int order;
     std::shared_ptr<Slot> slot;  // shared with running dispatches, which skip it once removed
   };
-  std::vector<Entry> listeners_;
+
+  void Insert(std::optional<Ref<Object>> owner, Listener listener, int order) {
+    DropOrphans();
+    Entry entry{order, std::make_shared<Slot>(Slot{std::move(listener), std::move(owner)})};
+    auto position = std::upper_bound(listeners_.begin(), listeners_.end(), order,
+                                     [](int value, const Entry& e) { return value < e.order; });
+    listeners_.insert(position, std::move(entry));
+  }
+  // Entries are bookkeeping, not observable state, so const queries may prune them.
+  void DropOrphans() const {
+    std::erase_if(listeners_, [](const Entry& entry) { return entry.slot->Orphaned(); });
+  }
+
+  mutable std::vector<Entry> listeners_;
 };
 
 class SignalHub {

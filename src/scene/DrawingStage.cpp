@@ -222,12 +222,10 @@ void BuildDrawingView(tovarn::DrawingUIScreen& screen) {
                                                 {{0.5f, 1}, {0, -375}, {960, 90}}, 52, platform::UiPalette::kTextDark);
   hint.effect = platform::TextEffect::None;
   // Once every ring is reached the hint has done its job.
-  const platform::Ref<GameObject> hintObject(hint.gameObject());
+  GameObject& hintObject = hint.gameObject();
   tovarn::EventManager* events = tovarn::EventManager::Instance();
   if (!events) throw std::logic_error("The drawing stage needs the event hub");
-  events->OnAllDetailsConnected.Add([hintObject] {
-    if (hintObject) hintObject->SetActive(false);
-  });
+  events->OnAllDetailsConnected.Add(hintObject, [&hintObject] { hintObject.SetActive(false); });
   BuildInkOutPanel(screen, view);
 }
 

@@ -23,10 +23,7 @@ std::vector<IInjectable*> RegisteredSystems() {
 }  // namespace
 
 void InjectionsInstaller::Start() {
-  platform::Ref<InjectionsInstaller> self(this);
-  Bootstrap::OnGamePreStartEvent.Add([self] {
-    if (self) self->Process();
-  });
+  Bootstrap::OnGamePreStartEvent.Add(*this, [this] { Process(); });
 }
 
 std::vector<platform::Object*> InjectionsInstaller::Injections() const {

@@ -9,10 +9,7 @@ void UIElementSystem::OnInit() {
   if (auto* overlay = screen->CommonCanvasComponent(); overlay && overlay->restartTrigger)
     overlay->restartTrigger->AddListener(platform::EventTriggerType::PointerClick,
                                          [](platform::PointerEventData&) { Bootstrap::GameRestart(0); });
-  platform::Ref<UIElementSystem> self(this);
-  player->Currencies.OnMoneyChange.Add([self](int count) {
-    if (self) self->ChangeMoney(count);
-  });
+  player->Currencies.OnMoneyChange.Add(*this, [this](int count) { ChangeMoney(count); });
   // Shows the stored money at once.
   player->Currencies.OnMoneyChange.Invoke(player->Currencies.Money());
 }

@@ -71,13 +71,8 @@ void GameStateInstaller::Start() {
 
   // Handlers stay until the restart resets the events; a reload that skipped the restart
   // must not reach this destroyed installer.
-  platform::Ref<GameStateInstaller> self(this);
-  Bootstrap::OnGameStartEvent.Add([self] {
-    if (self) self->ActivateStates();
-  });
-  Bootstrap::OnStateChangedEvent.Add([self](EGamestate type) {
-    if (self) self->ChangeGameState(type);
-  });
+  Bootstrap::OnGameStartEvent.Add(*this, [this] { ActivateStates(); });
+  Bootstrap::OnStateChangedEvent.Add(*this, [this](EGamestate type) { ChangeGameState(type); });
 }
 
 void GameStateInstaller::ActivateStates() {

@@ -3,13 +3,19 @@
 namespace platform {
 
 void EventTrigger::AddListener(EventTriggerType type, std::function<void(PointerEventData&)> listener) {
-  for (Entry& entry : triggers) {
-    if (entry.eventID != type) continue;
-    entry.callback.AddListener(std::move(listener));
-    return;
-  }
+  CallbackFor(type).AddListener(std::move(listener));
+}
+
+void EventTrigger::AddListener(EventTriggerType type, Ref<Object> owner,
+                               std::function<void(PointerEventData&)> listener) {
+  CallbackFor(type).AddListener(std::move(owner), std::move(listener));
+}
+
+UiEvent<PointerEventData&>& EventTrigger::CallbackFor(EventTriggerType type) {
+  for (Entry& entry : triggers)
+    if (entry.eventID == type) return entry.callback;
   triggers.push_back({type, {}});
-  triggers.back().callback.AddListener(std::move(listener));
+  return triggers.back().callback;
 }
 
 void EventTrigger::RemoveAllListeners(EventTriggerType type) {

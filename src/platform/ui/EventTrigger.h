@@ -1,7 +1,7 @@
 #pragma once
 // EventTrigger: lists of callbacks for the pointer events of its object, added in code:
 //
-//   trigger.AddListener(EventTriggerType::Drag, [this](PointerEventData& e) { OnMouse(); });
+//   trigger.AddListener(EventTriggerType::Drag, *this, [this](PointerEventData& e) { OnMouse(); });
 //
 // Like any handler, it takes every pointer event of its object, entries or not.
 #include <functional>
@@ -44,6 +44,8 @@ class EventTrigger : public Component,
 
   // Adds a listener to the first entry of the type, making the entry when there is none.
   void AddListener(EventTriggerType type, std::function<void(PointerEventData&)> listener);
+  // The same, called only while owner lives.
+  void AddListener(EventTriggerType type, Ref<Object> owner, std::function<void(PointerEventData&)> listener);
   void RemoveAllListeners(EventTriggerType type);
 
   void OnPointerEnter(PointerEventData& e) override { Fire(EventTriggerType::PointerEnter, e); }
@@ -58,6 +60,7 @@ class EventTrigger : public Component,
 
  private:
   void Fire(EventTriggerType type, PointerEventData& eventData);
+  UiEvent<PointerEventData&>& CallbackFor(EventTriggerType type);
 };
 
 }  // namespace platform

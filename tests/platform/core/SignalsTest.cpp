@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,21 @@ TEST_F(SignalsTest, ClearingOneSignalLeavesTheOthersAndStopsTheRunningDispatch) 
   SignalHub::ClearAll();
   EXPECT_EQ(damage.listenerCount(), 0u);
   EXPECT_EQ(&damage, &SignalHub::Get<DamageSignal>());  // the signal object itself stays
+}
+
+TEST_F(SignalsTest, ListenerOfADestroyedOwnerIsSkippedAndDroppedOthersKeepTheirOrder) {
+  PickSignal& pick = SignalHub::Get<PickSignal>();
+  auto kept = std::make_unique<Object>();
+  auto gone = std::make_unique<Object>();
+  pick.AddListener(
+      *kept, [&](const std::string& key) { heard.push_back("kept:" + key); }, 1);
+  pick.AddListener(
+      Ref<Object>(gone.get()), [&](const std::string& key) { heard.push_back("gone:" + key); }, 0);
+  pick.AddListener([&](const std::string& key) { heard.push_back("free:" + key); }, 1);
+  gone.reset();
+  pick.Dispatch("a");
+  EXPECT_EQ(heard, (std::vector<std::string>{"kept:a", "free:a"}));
+  EXPECT_EQ(pick.listenerCount(), 2u);
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "framework/FrameworkFixture.h"
+#include "framework/events/Event.h"
+
+namespace tovarn {
+namespace {
+
+using testing::FrameworkTest;
+
+class Listener : public platform::Component {};
+
+class EventOwnerTest : public FrameworkTest {
+ protected:
+  Listener& MakeListener(const std::string& name) { return platform::CreateGameObject(name).AddComponent<Listener>(); }
+  Event<int> event;
+  std::vector<std::string> heard;
+};
+
+TEST_F(EventOwnerTest, HandlerOfADestroyedOwnerIsSkippedAndDroppedOthersKeepTheirOrder) {
+  Listener& first = MakeListener("first");
+  Listener& gone = MakeListener("gone");
+  Listener& last = MakeListener("last");
+  event.Add(first, [&](int v) { heard.push_back("first" + std::to_string(v)); });
+  event.Add(gone, [&](int v) { heard.push_back("gone" + std::to_string(v)); });
+  event.Add([&](int v) { heard.push_back("free" + std::to_string(v)); });
+  event.Add(platform::Ref<Listener>(last), [&](int v) { heard.push_back("last" + std::to_string(v)); });
+
+  platform::Destroy(&gone.gameObject());
+  event.Invoke(1);
+  EXPECT_EQ(heard, (std::vector<std::string>{"first1", "free1", "last1"}));
+  EXPECT_EQ(event.handlerCount(), 3u);
+
+  platform::Destroy(&first);  // the component alone, its object stays
+  Frames(1);                  // and its memory is freed
+  event.Invoke(2);
+  EXPECT_EQ(heard, (std::vector<std::string>{"first1", "free1", "last1", "free2", "last2"}));
+  EXPECT_EQ(event.handlerCount(), 2u);
+}
+
+TEST_F(EventOwnerTest, OwnerDestroyedByAnEarlierHandlerIsNotCalledInTheSameRaising) {
+  Listener& victim = MakeListener("victim");
+  event.Add([&](int) { platform::Destroy(&victim.gameObject()); });
+  event.Add(victim, [&](int) { heard.push_back("victim"); });
+  event.Invoke(0);
+  EXPECT_TRUE(heard.empty());
+  EXPECT_EQ(event.handlerCount(), 1u);
+}
+
+}  // namespace
+}  // namespace tovarn
