@@ -17,6 +17,7 @@
 #include "model/SpawningObjectComponent.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/animation/Animator.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/render/Renderer.h"
@@ -68,8 +69,15 @@ void CreateObjectsOnPlaneSystem::SpawnBluePrint(const std::string&) {
     platform::Destroy(&plane.BluePrint->gameObject());
     plane.Clear();
   }
-  const std::string& selected = game->BluePrintData->selectedBluePrint;
+  std::string& selected = game->BluePrintData->selectedBluePrint;
   const platform::Prefab* bluePrintPrefab = bluePrintsConfig ? bluePrintsConfig->GetBluePrint(selected) : nullptr;
+  if (!bluePrintPrefab && selected != BluePrintData::kDefaultBluePrint && bluePrintsConfig) {
+    // An unlocked id this build has no template for (a newer build's, or a damaged record): the
+    // stored choice stays as it is until the player picks another blueprint.
+    platform::Log::Warning("Selected blueprint \"" + selected + "\" has no template; using \"Default\"");
+    selected = BluePrintData::kDefaultBluePrint;
+    bluePrintPrefab = bluePrintsConfig->GetBluePrint(selected);
+  }
   if (!bluePrintPrefab) throw std::logic_error("No blueprint template for \"" + selected + "\"");
   platform::Transform& root = plane.transform();
   platform::GameObject& instance = platform::Instantiate(*bluePrintPrefab, &root, root.position(), root.rotation());
@@ -82,6 +90,7 @@ void CreateObjectsOnPlaneSystem::SpawnBluePrint(const std::string&) {
   game->objectsConnections.assign(plane.spawningObjectComponents.size(), false);
   // The new zones are not reached yet, whatever the old blueprint's drawing had reached.
   game->allDetailsWereConnected = false;
+  game->allBallsSpawned = false;
   if (_wasSpawned && plane.characterComponent)
     plane.characterComponent->transform().SetPosition(bluePrint->CharacterSpawnPlace->position());
 }

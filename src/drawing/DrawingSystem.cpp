@@ -37,9 +37,17 @@ void DrawingSystem::OnInit() {
 
 void DrawingSystem::AddTriggers() {
   platform::EventTrigger& trigger = *screen->eventTrigger;
+  // A quick stroke is past the drag threshold before its first drag event: it starts where it was pressed.
+  trigger.AddListener(platform::EventTriggerType::BeginDrag, *this,
+                      [this](platform::PointerEventData& data) { OnBeginStroke(glm::vec3(data.pressPosition, 0)); });
   trigger.AddListener(platform::EventTriggerType::Drag, *this, [this](platform::PointerEventData&) { OnMouse(); });
   trigger.AddListener(platform::EventTriggerType::PointerUp, *this,
                       [this](platform::PointerEventData&) { OnMouseUp(); });
+}
+
+void DrawingSystem::OnBeginStroke(const glm::vec3& pressPosition) {
+  if (isDrawingNow || !canDraw) return;
+  QueueTouch(pressPosition);
 }
 
 void DrawingSystem::OnMouse() {
@@ -49,8 +57,12 @@ void DrawingSystem::OnMouse() {
     OnMouseUp();
     return;
   }
+  QueueTouch(platform::Input::mousePosition());
+}
+
+void DrawingSystem::QueueTouch(const glm::vec3& screenPoint) {
   glm::vec3 point;
-  if (!TryHitDrawingPlane(point)) return;
+  if (!TryHitDrawingPlane(screenPoint, point)) return;
   if (!_hashSetBallsPositions.insert(GridKey(point, gridScale)).second) return;
   positionsToAdd.push({point.x, point.y, 0.0f});
 }
@@ -61,10 +73,10 @@ void DrawingSystem::HideMenuEntries() {
   if (screen->levelProgressPanel) screen->levelProgressPanel->gameObject().SetActive(false);
 }
 
-bool DrawingSystem::TryHitDrawingPlane(glm::vec3& point) const {
+bool DrawingSystem::TryHitDrawingPlane(const glm::vec3& screenPoint, glm::vec3& point) const {
   auto* camera = _mainCamera->GetComponent<platform::Camera>();
   platform::RaycastHit hit;
-  const platform::Ray ray = camera->ScreenPointToRay(platform::Input::mousePosition());
+  const platform::Ray ray = camera->ScreenPointToRay(screenPoint);
   if (!platform::Physics::Raycast(ray, hit, platform::Physics::kInfinity, layerMask)) return false;
   if (!game->PlaneToDrawing || hit.transform != game->PlaneToDrawing.Get()) return false;
   point = hit.point;
@@ -82,16 +94,22 @@ void DrawingSystem::OnFixedUpdate() {
     line->emitting = true;
     line->SetEnabled(true);
   }
+  DrawQueuedPoints();
+}
+
+void DrawingSystem::DrawQueuedPoints() {
   while (!positionsToAdd.empty()) {
     const glm::vec3 next = positionsToAdd.front();
     positionsToAdd.pop();
     MovePointToPos(testConnectionBall->position(), next);
-    testConnectionBall->SetPosition(next);
-    game->inkWillPaint = inkSpent + GetBallPositionsCount(lastLinePosCnt);
   }
 }
 
 void DrawingSystem::MovePointToPos(const glm::vec3& prevPoint, const glm::vec3& newPoint) {
+  testConnectionBall->SetPosition(newPoint);
+  // The trail holds every drawn point at once: the release measures and places exactly these.
+  const int count = line->positionCount();
+  if (count == 0 || line->GetPosition(count - 1) != newPoint) line->AddPosition(newPoint);
   const float ballSize = BallSize();
   auto& flags = game->objectsConnections;
   const auto& zones = game->playerPlane->spawningObjectComponents;
@@ -101,6 +119,8 @@ void DrawingSystem::MovePointToPos(const glm::vec3& prevPoint, const glm::vec3& 
     flags[i] = CheckBoxAndLineIntersection(zone.ZoneCentre(), glm::vec3(ballSize) + zone.zoneToCheckConnections,
                                            prevPoint, newPoint);
   }
+  // The ink listeners judge the estimate that includes this point.
+  game->inkWillPaint = inkSpent + GetBallPositionsCount(lastLinePosCnt);
   Events().OnDrawLine.Invoke();
   Events().OnSpawnInk.Invoke();
 }
@@ -123,34 +143,48 @@ void DrawingSystem::OnMouseUp() {
   // A release while the last stroke's balls are still being placed would measure and charge
   // that stroke again and start a second placing run over the same positions.
   if (isDrawingNow) return;
-  inkSpent += GetBallPositionsCount(lastLinePosCnt);
+  // The points of the release frame are drawn now; once the ink is over they are not drawn at all.
+  if (canDraw)
+    DrawQueuedPoints();
+  else
+    positionsToAdd = {};
+  line->emitting = false;  // the trail keeps what was drawn, nothing more
+  std::vector<glm::vec3> positions = CreatBallsPositions();
+  // The stroke is charged the balls it places.
+  inkSpent += static_cast<int>(positions.size());
   game->inkWillPaint = inkSpent;
-  SpawnBalls();
+  SpawnBalls(std::move(positions));
   lastLineLength = 0;
   lastLinePosCnt = 0;
   Events().OnSpawnInk.Invoke();
 }
 
-void DrawingSystem::SpawnBalls() {
-  if (line->positionCount() <= 1) {
+void DrawingSystem::SpawnBalls(std::vector<glm::vec3> positions) {
+  if (positions.empty()) {
     ResetLine();
     return;
   }
   Events().OnSpawnInk.Invoke();
   isDrawingNow = true;
-  StartRoutine(SpawningBalls(CreatBallsPositions()));
+  StartRoutine(SpawningBalls(std::move(positions)));
 }
 
 std::vector<glm::vec3> DrawingSystem::CreatBallsPositions() {
-  return vendaloo::CreatBallsPositions(TrailPositions(), BallSize() * ballRadiusMultiForDensity);
+  if (line->positionCount() <= 1) return {};
+  std::vector<glm::vec3> positions =
+      vendaloo::CreatBallsPositions(TrailPositions(), BallSize() * ballRadiusMultiForDensity);
+  // A place that already holds a ball gets no second one.
+  std::erase_if(positions, [this](const glm::vec3& position) {
+    return std::find(_createdBallPositions.begin(), _createdBallPositions.end(), position) !=
+           _createdBallPositions.end();
+  });
+  return positions;
 }
 
 platform::Routine DrawingSystem::SpawningBalls(std::vector<glm::vec3> ballPositions) {
   Events().StartSpawningBalls();
   const glm::quat rotation = platform::EulerToQuat(ballRotationW);
   for (const glm::vec3& position : ballPositions) {
-    if (std::find(_createdBallPositions.begin(), _createdBallPositions.end(), position) != _createdBallPositions.end())
-      continue;
     platform::GameObject& ball = _ballsPool->GetBall();
     ball.transform().SetPositionAndRotation({position.x, position.y, 0.0f}, rotation);
     _createdBallPositions.push_back(position);

@@ -1,10 +1,11 @@
 #pragma once
 // DrawingSystem: turns the player's strokes into balls. Touch points on the drawing plane
-// are thinned out on a fine grid and queued by the drag events; each physics step moves the
-// stroke marker through them (the trail renderer follows it and draws the line), tests the
-// new pieces of the stroke against the connection zones and refreshes the ink estimate.
-// On release the stroke is cut into evenly spaced ball positions and the balls are placed
-// one per frame.
+// are thinned out on a fine grid and queued by the drag events, the press point first; each
+// physics step moves the stroke marker through them, adds them to the trail (the drawn line),
+// refreshes the ink estimate and tests the new pieces of the stroke against the connection
+// zones. On release the points still queued are drawn, the trail is cut into evenly spaced
+// ball positions, the stroke is charged one ink per position and the balls are placed one
+// per frame.
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtx/hash.hpp>
@@ -54,13 +55,14 @@ class DrawingSystem : public tovarn::GameSystemWithScreen<tovarn::DrawingUIScree
   void OnFixedUpdate() override;
 
   void AddTriggers();
+  void OnBeginStroke(const glm::vec3& pressPosition);  // screen pixels
   void OnMouse();
   void OnMouseUp();
   void MovePointToPos(const glm::vec3& prevPoint, const glm::vec3& newPoint);
   static bool CheckBoxAndLineIntersection(const glm::vec3& zonePosition, const glm::vec3& zoneSize,
                                           const glm::vec3& prevPoint, const glm::vec3& newPoint);
   int GetBallPositionsCount(int lastLinePosCount);
-  void SpawnBalls();
+  void SpawnBalls(std::vector<glm::vec3> positions);
   std::vector<glm::vec3> CreatBallsPositions();
   platform::Routine SpawningBalls(std::vector<glm::vec3> ballPositions);
   void ResetLine();
@@ -71,7 +73,9 @@ class DrawingSystem : public tovarn::GameSystemWithScreen<tovarn::DrawingUIScree
   float BallSize() const;
   std::vector<glm::vec3> TrailPositions() const;
   void HideMenuEntries();
-  bool TryHitDrawingPlane(glm::vec3& point) const;
+  void QueueTouch(const glm::vec3& screenPoint);
+  void DrawQueuedPoints();
+  bool TryHitDrawingPlane(const glm::vec3& screenPoint, glm::vec3& point) const;
 };
 
 }  // namespace vendaloo

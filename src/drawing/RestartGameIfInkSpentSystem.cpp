@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/events/EventManager.h"
+#include "framework/events/GameSignals.h"
 #include "framework/records/GameData.h"
 #include "framework/screens/DrawingUIScreen.h"
 #include "framework/states/Bootstrap.h"
@@ -12,6 +13,7 @@
 #include "model/PlaneComponent.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Signals.h"
 #include "platform/Time.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Slider.h"
@@ -23,13 +25,19 @@ void RestartGameIfInkSpentSystem::OnInit() {
   events->OnStartSpawningBalls.Add(*this, [this] { SetSpawningProcess(); });
   events->OnStopSpawningBalls.Add(*this, [this] { SetStopSpawningProcess(); });
   events->OnAllDetailsConnected.Add(*this, [this] { SetAllAsConncted(); });
-  restartHandler_ = events->OnInkOver.Add(*this, [this] { RestartIfAnyNotConnected(); });
+  events->OnInkOver.Add(*this, [this] {
+    inkOut_ = true;
+    RestartIfAnyNotConnected();
+  });
   armed_ = true;
+  platform::SignalHub::Get<tovarn::SelectBluePrintSignal>().AddListener(
+      *this, [this](const std::string&) { Rearm(); }, 2);
 }
 
-void RestartGameIfInkSpentSystem::SetAllAsConncted() {
-  armed_ = false;
-  tovarn::EventManager::Instance()->OnInkOver.Remove(restartHandler_);
+void RestartGameIfInkSpentSystem::Rearm() {
+  armed_ = true;
+  // With the ink already spent, the swapped blueprint's zones can never be reached.
+  if (inkOut_) RestartIfAnyNotConnected();
 }
 
 bool RestartGameIfInkSpentSystem::AllZonesConnected() const {
@@ -37,14 +45,23 @@ bool RestartGameIfInkSpentSystem::AllZonesConnected() const {
   return std::all_of(flags.begin(), flags.end(), [](bool connected) { return connected; });
 }
 
-void RestartGameIfInkSpentSystem::RestartIfAnyNotConnected() { StartRoutine(GraduallyDestoryAndRestart()); }
+void RestartGameIfInkSpentSystem::SetAllAsConncted() { armed_ = false; }
+
+void RestartGameIfInkSpentSystem::RestartIfAnyNotConnected() {
+  if (judging_) return;
+  judging_ = true;
+  StartRoutine(GraduallyDestoryAndRestart());
+}
 
 platform::Routine RestartGameIfInkSpentSystem::GraduallyDestoryAndRestart() {
   // The ink can run out on the very stroke that reaches the last zone, and the points of the
   // same physics step are still tested after the ink-over event: the zones are judged once
   // that step is over, whatever order the ink listeners ran in.
   co_await platform::NextFrame();
-  if (!armed_ || AllZonesConnected()) co_return;
+  if (!armed_ || AllZonesConnected()) {
+    judging_ = false;
+    co_return;
+  }
   for (const auto& marker : game->CheckConnectionUIs)
     if (marker && marker->animator && !marker->animator->GetBool("IsConnected")) marker->animator->Play("BlinkBounce");
 

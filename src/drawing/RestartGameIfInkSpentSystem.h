@@ -2,8 +2,7 @@
 // RestartGameIfInkSpentSystem: when the ink runs out before the strokes have reached every
 // connection zone, the missing zones blink, the drawing is taken apart piece by piece over
 // destoryBeforerestartTime seconds and the level starts again. Once every zone is connected,
-// running out of ink restarts nothing.
-#include "framework/events/Event.h"
+// running out of ink restarts nothing, until a blueprint swap clears the completion again.
 #include "framework/screens/DrawingUIScreen.h"
 #include "framework/states/GameSystemWithScreen.h"
 #include "platform/Routine.h"
@@ -21,6 +20,7 @@ class RestartGameIfInkSpentSystem : public tovarn::GameSystemWithScreen<tovarn::
   void SetSpawningProcess() { isSpawning = true; }
   void SetStopSpawningProcess() { isSpawning = false; }
   void SetAllAsConncted();
+  void Rearm();  // a blueprint swap cleared the completion
   void RestartIfAnyNotConnected();
   platform::Routine GraduallyDestoryAndRestart();
 
@@ -28,7 +28,8 @@ class RestartGameIfInkSpentSystem : public tovarn::GameSystemWithScreen<tovarn::
   bool AllZonesConnected() const;
 
   bool armed_ = false;
-  tovarn::EventHandlerId restartHandler_ = 0;
+  bool inkOut_ = false;
+  bool judging_ = false;  // a judgement (and perhaps the restart) is under way
 };
 
 }  // namespace vendaloo

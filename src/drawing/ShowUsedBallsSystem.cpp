@@ -10,8 +10,8 @@
 namespace vendaloo {
 
 void ShowUsedBallsSystem::OnInit() {
-  // A cheat may already have set an unlimited budget; that one stands.
-  if (game->availableBallsCount == 0) game->availableBallsCount = config->Properties().InkBallsCount();
+  // Written once as each level is set up; anything that changes the budget later (a cheat) wins.
+  game->availableBallsCount = config->Properties().InkBallsCount();
   screen->BallCountSlider()->SetValue(1);
   tovarn::EventManager* events = tovarn::EventManager::Instance();
   updateSliderHandler_ = events->OnSpawnInk.Add(*this, [this] { UpdateSlider(); });

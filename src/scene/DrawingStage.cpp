@@ -183,19 +183,21 @@ void BuildInkBar(tovarn::DrawingUIScreen& screen, platform::Transform& view) {
   screen._ballCountSlider =
       platform::UiKit::Bar(view, "InkBar", {{0.5f, 1}, {50, -270}, {720, 64}}, platform::UiPalette::kSecondary, false);
   screen._ballCountSlider->SetValueWithoutNotify(1);
-  platform::UiKit::Label(view, "InkLabel", "INK", {{0.5f, 1}, {-385, -270}, {140, 64}}, 50,
+  // A child of the bar, so that it goes when the bar hides at the end of the ink.
+  platform::UiKit::Label(screen._ballCountSlider->transform(), "InkLabel", "INK", {{0, 0.5f}, {-145, 0}, {140, 64}}, 50,
                          platform::UiPalette::kTextDark)
       .effect = platform::TextEffect::None;
 }
 
 // Shown when the ink ran out before every zone was reached: the drawing falls apart under it.
 void BuildInkOutPanel(tovarn::DrawingUIScreen& screen, platform::Transform& view) {
-  GameObject& panel = platform::UiKit::Node(view, "InkOut", {{0.5f, 0.5f}, {0, 430}, {820, 260}});
-  GameObject& content = platform::UiKit::Node(panel.transform(), "Content", {{0.5f, 0.5f}, {0, 0}, {820, 260}});
-  platform::UiKit::Panel(content.transform(), "Panel", {{0.5f, 0.5f}, {0, 0}, {820, 260}}).raycastTarget = false;
-  platform::UiKit::Label(content.transform(), "Title", "OUT OF INK", {{0.5f, 1}, {0, -80}, {760, 100}}, 80,
+  // The title above the restart bar, each in its own band of the panel.
+  GameObject& panel = platform::UiKit::Node(view, "InkOut", {{0.5f, 0.5f}, {0, 455}, {820, 300}});
+  GameObject& content = platform::UiKit::Node(panel.transform(), "Content", {{0.5f, 0.5f}, {0, 0}, {820, 300}});
+  platform::UiKit::Panel(content.transform(), "Panel", {{0.5f, 0.5f}, {0, 0}, {820, 300}}).raycastTarget = false;
+  platform::UiKit::Label(content.transform(), "Title", "OUT OF INK", {{0.5f, 1}, {0, -40}, {760, 110}}, 80,
                          platform::UiPalette::kDanger);
-  screen.inkLeftSlider = platform::UiKit::Bar(content.transform(), "Restarting", {{0.5f, 0}, {0, 70}, {640, 44}},
+  screen.inkLeftSlider = platform::UiKit::Bar(content.transform(), "Restarting", {{0.5f, 0}, {0, 60}, {640, 44}},
                                               platform::UiPalette::kDanger, false);
   screen.inkLeftSlider->SetValueWithoutNotify(0);
   content.SetActive(false);
@@ -226,6 +228,8 @@ void BuildDrawingView(tovarn::DrawingUIScreen& screen) {
   tovarn::EventManager* events = tovarn::EventManager::Instance();
   if (!events) throw std::logic_error("The drawing stage needs the event hub");
   events->OnAllDetailsConnected.Add(hintObject, [&hintObject] { hintObject.SetActive(false); });
+  // Nor once the ink is spent: the out-of-ink panel takes its place.
+  events->OnInkOver.Add(hintObject, [&hintObject] { hintObject.SetActive(false); });
   BuildInkOutPanel(screen, view);
 }
 

@@ -102,6 +102,17 @@ class DrawingStrokeTest : public testing::DrawingTest {
     Frames(2);  // the last points reach the marker and the trail
   }
 
+  bool BallInZone() const {
+    const SpawningObjectComponent& zone = *game->playerPlane->spawningObjectComponents[0];
+    const glm::vec3 half = (glm::vec3(pool->BallSize()) + zone.zoneToCheckConnections) * 0.5f;
+    for (const auto& ball : game->playerPlane->ballsComponents) {
+      if (!ball) continue;
+      const glm::vec3 offset = glm::abs(ball->transform().position() - zone.ZoneCentre());
+      if (offset.x < half.x && offset.y < half.y) return true;
+    }
+    return false;
+  }
+
   int ActiveBalls() const {
     const auto& balls = game->playerPlane->ballsComponents;
     return static_cast<int>(std::count_if(balls.begin(), balls.end(), [](const auto& ball) { return bool(ball); }));
@@ -195,6 +206,47 @@ TEST_F(DrawingStrokeTest, ReleaseWhileBallsArePlacedNeitherChargesAgainNorPlaces
   Frames(ink + 5);
   EXPECT_EQ(placingRuns, 1);
   EXPECT_EQ(ActiveBalls(), ink);
+}
+
+// The release comes in the frame of the last drag, before the physics step has drawn it: that
+// last point into the zone is drawn with the stroke, and every stroke is charged what it placed.
+TEST_F(DrawingStrokeTest, ReleaseMidMoveDrawsTheLastPointAndChargesWhatWasPlaced) {
+  for (int i = 0; i <= 20; ++i) DragAt(glm::mix(glm::vec3(-1, 0, 0), glm::vec3(0.5f, 0, 0), i / 20.0f));
+  DragAt({1, 0, 0});
+  ASSERT_FALSE(drawing->positionsToAdd.empty()) << "the last drag is still queued";
+  drawing->OnMouseUp();
+  const int first = drawing->inkSpent;
+  Frames(first + 3);
+  EXPECT_EQ(ActiveBalls(), first);
+  EXPECT_TRUE(game->objectsConnections[0]);
+  EXPECT_TRUE(BallInZone()) << "a ticked zone holds a ball of the stroke";
+
+  for (int i = 0; i <= 15; ++i) DragAt(glm::mix(glm::vec3(-2, 1, 0), glm::vec3(-0.5f, 1, 0), i / 15.0f));
+  drawing->OnMouseUp();
+  Frames(drawing->inkSpent + 3);
+  EXPECT_EQ(ActiveBalls(), drawing->inkSpent) << "the second stroke pays only for its own balls";
+  EXPECT_EQ(game->inkWillPaint, drawing->inkSpent);
+}
+
+// A stroke pressed inside the zone and dragged out of it at once still counts the zone.
+TEST_F(DrawingStrokeTest, StrokeStartsAtThePressPoint) {
+  drawing->OnBeginStroke(glm::vec3(OnScreen({1, 0, 0}), 0));
+  for (int i = 0; i <= 10; ++i) DragAt(glm::mix(glm::vec3(1, -0.6f, 0), glm::vec3(1, -1.6f, 0), i / 10.0f));
+  Frames(2);
+  EXPECT_TRUE(game->objectsConnections[0]);
+  drawing->OnMouseUp();
+  Frames(drawing->inkSpent + 3);
+  EXPECT_TRUE(BallInZone());
+}
+
+// The ink listeners hear each drawn point with the estimate that already includes it.
+TEST_F(DrawingStrokeTest, InkEstimateIsRefreshedBeforeTheInkEvent) {
+  std::vector<int> heard;
+  events->OnSpawnInk.Add([&] { heard.push_back(game->inkWillPaint); });
+  DragAlong({-2, -1, 0}, {0, -1, 0}, 20);
+  ASSERT_FALSE(heard.empty());
+  EXPECT_EQ(heard.back(), game->inkWillPaint);
+  EXPECT_GT(heard.back(), 10);
 }
 
 TEST_F(DrawingStrokeTest, TapWithoutASegmentPlacesNothing) {

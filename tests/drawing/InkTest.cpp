@@ -5,6 +5,7 @@
 #include "drawing/RestartGameIfInkSpentSystem.h"
 #include "drawing/ShowUsedBallsSystem.h"
 #include "framework/events/EventManager.h"
+#include "framework/events/GameSignals.h"
 #include "framework/records/GameConfig.h"
 #include "framework/records/GameData.h"
 #include "framework/screens/DrawingUIScreen.h"
@@ -16,6 +17,7 @@
 #include "platform/Engine.h"
 #include "platform/Prefab.h"
 #include "platform/SceneManager.h"
+#include "platform/Signals.h"
 #include "platform/animation/Animator.h"
 #include "platform/ui/Slider.h"
 #include "scene/BallTemplate.h"
@@ -62,7 +64,10 @@ class InkTest : public ::testing::Test {
     bar_->OnInit();
     restart->OnInit();
   }
-  void TearDown() override { tovarn::Bootstrap::ResetStateEvents(); }
+  void TearDown() override {
+    tovarn::Bootstrap::ResetStateEvents();
+    SignalHub::ClearAll();
+  }
 
   void Draw(int inkWillPaint) {
     game.inkWillPaint = inkWillPaint;
@@ -118,6 +123,18 @@ TEST_F(InkTest, BudgetIsSetWithTheLevelSoTheFirstStrokeSeesIt) {
   EXPECT_TRUE(screen->BallCountSlider()->gameObject().activeSelf());
 }
 
+// The level's own budget replaces whatever an earlier level or writer left; a later writer wins.
+TEST_F(InkTest, EachLevelSetUpWritesItsBudgetAndLaterWritersWin) {
+  game.availableBallsCount = 7;
+  bar_->OnInit();
+  EXPECT_EQ(game.availableBallsCount, kBudget);
+  game.availableBallsCount = 1000000;  // a cheat's unlimited ink, set after the level
+  int inkOver = 0;
+  events->OnInkOver.Add([&] { ++inkOver; });
+  Draw(kBudget + 50);
+  EXPECT_EQ(inkOver, 0);
+}
+
 TEST_F(InkTest, BarFallsWithTheInkAndDeclaresItOverOnce) {
   int inkOver = 0;
   events->OnInkOver.Add([&] { ++inkOver; });
@@ -161,6 +178,30 @@ TEST_F(InkTest, FullyConnectedFighterNeverRestarts) {
   EXPECT_FALSE(screen->inkLeftBarAniamtor->GetBool("IfShake"));
   EXPECT_TRUE(plane->ballsComponents[0]);
 }
+
+// A blueprint swap on a finished drawing clears its completion: running out of ink restarts
+// again, whether the ink runs out after the swap or had run out before it.
+class InkSwapTest : public InkTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(InkSwapTest, BlueprintSwapOnAFinishedDrawingRearmsTheInkOutCheck) {
+  const bool inkOutFirst = GetParam();
+  AddDrawing(10, 0);
+  game.objectsConnections = {true, true};
+  events->AllDetailConnected();
+  if (inkOutFirst) {
+    events->InkOver();
+    RunSeconds(1);
+    ASSERT_EQ(restarts, 0);
+  }
+  game.objectsConnections = {false, false};  // the new blueprint's zones
+  SignalHub::Get<tovarn::SelectBluePrintSignal>().Dispatch("Pirate");
+  if (!inkOutFirst) events->InkOver();
+  RunSeconds(3);
+  EXPECT_EQ(restarts, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(InkOut, InkSwapTest, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "BeforeTheSwap" : "AfterTheSwap"; });
 
 // The stroke that spends the last ink also reaches the last zone, whether the bar heard that
 // ink event before the connection check or a later point of the same physics step got there.

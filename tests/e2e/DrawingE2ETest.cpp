@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -208,6 +209,9 @@ TEST_F(DrawingE2ETest, SpendingTheInkWithoutReachingAZoneDismantlesAndReloads) {
   // are being placed, which must not charge the stroke again.
   Stroke(zigzag, 40);
   EXPECT_EQ(inkOver, 1);
+  // The out-of-ink panel shows alone: the hint and the spent bar's label are put away.
+  EXPECT_EQ(engine.scene().Find("Hint"), nullptr);
+  EXPECT_EQ(engine.scene().Find("InkLabel"), nullptr);
   for (bool connected : Game().objectsConnections) EXPECT_FALSE(connected);
 
   // The stroke's balls are all placed, beyond the budget, before anything is taken apart.
@@ -226,6 +230,47 @@ TEST_F(DrawingE2ETest, SpendingTheInkWithoutReachingAZoneDismantlesAndReloads) {
   ASSERT_TRUE(Ready());
   EXPECT_EQ(ActiveBalls(), 0);
   EXPECT_FALSE(Game().allDetailsWereConnected);
+}
+
+// A fast finger: pressed on the seat's ring and out of it within one frame, then through every
+// other ring, released while still moving into the last one.
+TEST_F(DrawingE2ETest, ScriptReleasedMidMoveTicksOnlyZonesItsBallsReachAndChargesThem) {
+  ASSERT_TRUE(Ready());
+  const auto loaded = platform::LoadPointerScript(std::filesystem::path(VENDALOO_ASSETS_DIR).parent_path() /
+                                                  "tests/e2e/DrawingReleaseMidMove.json");
+  ASSERT_TRUE(loaded.ok()) << loaded.error;
+  engine.Module<platform::InputModule>().Play(loaded.script);
+  engine.Ticks(static_cast<int>(loaded.script.events.back().frame) + 2, kFrame);
+  RunUntil([&] { return !Drawing().isDrawingNow; }, 1000);
+
+  EXPECT_EQ(ActiveBalls(), Drawing().inkSpent) << "the ink spent is the balls placed";
+  EXPECT_EQ(Game().inkWillPaint, Drawing().inkSpent);
+  const float ballSize = Drawing()._ballsPool->BallSize();
+  const auto& zones = Player().spawningObjectComponents;
+  for (size_t i = 0; i < zones.size(); ++i) {
+    EXPECT_TRUE(Game().objectsConnections[i]) << zones[i]->gameObject().name;
+    const glm::vec3 half = (glm::vec3(ballSize) + zones[i]->zoneToCheckConnections) * 0.5f;
+    const bool holdsABall = std::any_of(Player().ballsComponents.begin(), Player().ballsComponents.end(), [&](auto& b) {
+      if (!b) return false;
+      const glm::vec3 offset = glm::abs(b->transform().position() - zones[i]->ZoneCentre());
+      return offset.x < half.x && offset.y < half.y;
+    });
+    EXPECT_TRUE(holdsABall) << "no tick without a ball: " << zones[i]->gameObject().name;
+  }
+  EXPECT_TRUE(Game().allDetailsWereConnected);
+}
+
+// A stored choice of a blueprint this build has no template for starts the game on "Default";
+// the record stays as stored until the player picks another.
+TEST_F(DrawingE2ETest, StoredBlueprintWithoutATemplateFallsBackToDefaultAndStaysStored) {
+  const std::string stored = R"({"unlockedBluePrints":["Default","Submarine"],"selectedBluePrint":"Submarine"})";
+  platform::Prefs::SetString("bluePrintDataKey", stored);
+  StartLevel();
+  ASSERT_TRUE(Ready());
+  EXPECT_EQ(Game().BluePrintData->selectedBluePrint, "Default");
+  EXPECT_FALSE(Player().spawningObjectComponents.empty());
+  engine.Ticks(20);
+  EXPECT_EQ(platform::Prefs::GetString("bluePrintDataKey"), stored);
 }
 
 // Each blueprint, chosen as the stored record says, can be finished with one level's ink, and
