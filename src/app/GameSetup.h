@@ -14,7 +14,8 @@ std::optional<ContentProblem> StartGame(platform::Engine& engine, const CommandL
 void ReportContentProblem(const ContentProblem& problem);
 void ReportOnExit();
 
-// The exit code of a run stopped by broken content.
-constexpr int kContentProblemExitCode = 3;
+// The exit code of a run stopped by broken content: an error, as every other (2 is kept for bad
+// flags, 3 for fights left undecided).
+constexpr int kContentProblemExitCode = 1;
 
 }  // namespace vendaloo

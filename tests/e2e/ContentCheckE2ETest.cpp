@@ -32,7 +32,7 @@ TEST(ContentCheckE2ETest, BrokenFileStopsTheHeadlessRunWithItsLineAndNothingSave
                               "' >/dev/null 2>'" + err.string() + "'";
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 3);
+  EXPECT_EQ(WEXITSTATUS(status), 1);
   EXPECT_NE(ReadFile(err).find("blueprints/Ufo.json: not valid JSON at line 3, column 6"), std::string::npos)
       << ReadFile(err);
   EXPECT_FALSE(fs::exists(scratch / "data" / "prefs.sqlite"));
