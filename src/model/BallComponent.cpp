@@ -26,6 +26,7 @@ bool BallComponent::IsLayer(const platform::GameObject& other, std::uint32_t mas
 }
 
 bool BallComponent::AddDamage(int damage) {
+  if (!health) return false;  // reported when the fight wires the balls
   health->GetDamage(static_cast<float>(damage));
   return health->IsDead();
 }

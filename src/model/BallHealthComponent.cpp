@@ -18,9 +18,11 @@ void BallHealthComponent::AddHealth(float newHp) {
 }
 
 void BallHealthComponent::GetDamage(float amount) {
+  if (isDead) return;
   const float before = currentHP;
   currentHP = before - amount;
-  if (damageReceivedSignal) damageReceivedSignal->Dispatch(this, amount, (before - amount) / maxHP);
+  const float left = maxHP > 0 ? (before - amount) / maxHP : 0.0f;
+  if (damageReceivedSignal) damageReceivedSignal->Dispatch(this, amount, left);
   if (currentHP > 0) return;
   currentHP = 0;
   isDead = true;

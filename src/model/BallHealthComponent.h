@@ -1,7 +1,8 @@
 #pragma once
 // BallHealthComponent: the health of one ball. Every damage is reported through the damage
 // signal; reaching zero marks the ball dead and reports it through the zero-health signal.
-// A dead ball is not guarded: further damage reports both again.
+// A dead ball stays dead: further damage changes nothing and reports nothing, so a ball that is
+// still hittable while it vanishes cannot burst twice.
 #include "platform/Component.h"
 
 namespace tovarn {

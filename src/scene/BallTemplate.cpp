@@ -26,11 +26,16 @@ constexpr int kBallDamage = 10;
 
 }  // namespace
 
-const platform::Prefab& RegisterBallTemplate() {
+std::shared_ptr<platform::Material> BallTemplateMaterial() {
   // Worn until the player's ball skin dresses the ball.
   static const auto material =
       std::make_shared<platform::Material>(platform::Shaders::kStandard, platform::Color::FromBytes(255, 196, 64));
-  return platform::PrefabRegistry::Register(kBallTemplateName, [](platform::GameObject& root) {
+  return material;
+}
+
+const platform::Prefab& RegisterBallTemplate() {
+  const std::shared_ptr<platform::Material> material = BallTemplateMaterial();
+  return platform::PrefabRegistry::Register(kBallTemplateName, [material](platform::GameObject& root) {
     root.transform().SetLocalScale(glm::vec3(kBallSize));
     root.SetLayer(kPlayerBallLayer);
 

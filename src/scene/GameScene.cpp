@@ -4,6 +4,7 @@
 #include "scene/BluePrintTemplates.h"
 #include "scene/DrawingStage.h"
 #include "scene/GameConfigAsset.h"
+#include "scene/GameStage.h"
 #include "scene/InstallersBuilder.h"
 #include "scene/ScreensBuilder.h"
 #include "scene/StatesBuilder.h"
@@ -19,6 +20,7 @@ void RegisterGameScene() {
     BuildStates();
     BuildInstallers();
     BuildDrawingStage();
+    BuildGameStage();
   });
 }
 

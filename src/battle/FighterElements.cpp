@@ -1,0 +1,43 @@
+#include "battle/FighterElements.h"
+
+#include <unordered_set>
+
+#include "model/BallComponent.h"
+#include "model/BluePrint.h"
+#include "model/CharacterComponent.h"
+#include "model/PlaneComponent.h"
+#include "model/PropellerComponent.h"
+#include "platform/GameObject.h"
+#include "platform/Transform.h"
+
+namespace vendaloo {
+
+namespace {
+
+platform::Transform& SetRoot(PlaneComponent& plane) {
+  return plane.BluePrint ? plane.BluePrint->transform() : plane.transform();
+}
+
+}  // namespace
+
+std::vector<PlaneElementComponent*> ElementSet(PlaneComponent& plane) {
+  std::vector<PlaneElementComponent*> elements;
+  for (platform::Transform* child : SetRoot(plane).children())
+    if (auto* element = child->gameObject().GetComponent<PlaneElementComponent>()) elements.push_back(element);
+  return elements;
+}
+
+std::vector<PlaneElementComponent*> AllElements(PlaneComponent& plane) {
+  std::vector<PlaneElementComponent*> elements = ElementSet(plane);
+  std::unordered_set<const PlaneElementComponent*> seen(elements.begin(), elements.end());
+  auto add = [&](PlaneElementComponent* element) {
+    if (element && seen.insert(element).second) elements.push_back(element);
+  };
+  for (const auto& ball : plane.ballsComponents) add(ball.Get());
+  add(plane.characterComponent.Get());
+  for (const auto& part : plane.spawningObjectComponents) add(part.Get());
+  for (const auto& rotor : plane.propellerComponents) add(rotor.Get());
+  return elements;
+}
+
+}  // namespace vendaloo
