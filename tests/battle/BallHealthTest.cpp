@@ -34,8 +34,10 @@ class BallHealthTest : public BattleTest {
     AddSystem<BallSignalsInjectionSystem>().OnInit();
   }
 
+  // A detail without a body of its own: its collider becomes part of the ball's body.
   ItemComponent& Detail(BallComponent& on) {
     platform::GameObject& object = platform::CreateGameObject("Gun", &on.transform());
+    object.AddComponent<platform::BoxCollider>().SetSize(glm::vec3(0.2f));
     auto& item = object.AddComponent<ItemComponent>();
     game->playerPlane->Add(item);
     return item;
@@ -116,7 +118,8 @@ TEST_F(BallHealthTest, PlayerBallsNearDetailsGainHealthOncePerDetail) {
     float health;
   };
   for (const Case& c : {Case{"between both details", &between, 300}, Case{"near one detail", &nearOne, 200},
-                        Case{"far from both", &far, 100}, Case{"enemy ball", &enemyBall, 80}}) {
+                        Case{"carrying a detail", &leftHolder, 200}, Case{"far from both", &far, 100},
+                        Case{"enemy ball", &enemyBall, 80}}) {
     EXPECT_EQ(c.ball->health->MaxHP(), c.health) << c.name;
     EXPECT_EQ(c.ball->health->CurrentHP(), c.health) << c.name;
   }
