@@ -56,10 +56,8 @@ void BallBreakingSystem::OnInit() {
   FillQueue(playerMaterial);
   for (size_t enemy = 0; enemy < game->enemiesPlanes.size(); ++enemy) FillQueue(_enemieBallMat);
 
-  const platform::Ref<BallBreakingSystem> self(this);
-  tovarn::EventManager::Instance()->OnCheckBalls.Add([self](int planeIndex, glm::vec3 position) {
-    if (self) self->SpawnBreak(planeIndex, position);
-  });
+  tovarn::EventManager::Instance()->OnCheckBalls.Add(
+      *this, [this](int planeIndex, glm::vec3 position) { SpawnBreak(planeIndex, position); });
 }
 
 void BallBreakingSystem::FillQueue(const std::shared_ptr<platform::Material>& material) {

@@ -9,10 +9,9 @@
 namespace vendaloo {
 
 void BallCollisionImpactSystem::OnInit() {
-  const platform::Ref<BallCollisionImpactSystem> self(this);
   platform::SignalHub::Get<tovarn::BallReceivedDamageSignal>().AddListener(
-      [self](BallHealthComponent* health, float amount, float left) {
-        if (self && health) self->OnDamageReceived(*health, amount, left);
+      *this, [this](BallHealthComponent* health, float amount, float left) {
+        if (health) OnDamageReceived(*health, amount, left);
       });
 }
 

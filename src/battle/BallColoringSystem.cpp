@@ -15,10 +15,9 @@
 namespace vendaloo {
 
 void BallColoringSystem::OnInit() {
-  const platform::Ref<BallColoringSystem> self(this);
   platform::SignalHub::Get<tovarn::BallReceivedDamageSignal>().AddListener(
-      [self](BallHealthComponent* health, float amount, float left) {
-        if (self && health) self->OnDamageReceived(*health, amount, left);
+      *this, [this](BallHealthComponent* health, float amount, float left) {
+        if (health) OnDamageReceived(*health, amount, left);
       });
 }
 

@@ -41,9 +41,8 @@ void ReleaseEffects(platform::Transform& ball) {
 }  // namespace
 
 void BallDestroySystem::OnInit() {
-  const platform::Ref<BallDestroySystem> self(this);
-  platform::SignalHub::Get<tovarn::BallReachedZeroHPSignal>().AddListener([self](BallHealthComponent* health) {
-    if (self && health) self->OnZeroHealth(*health);
+  platform::SignalHub::Get<tovarn::BallReachedZeroHPSignal>().AddListener(*this, [this](BallHealthComponent* health) {
+    if (health) OnZeroHealth(*health);
   });
 }
 

@@ -13,10 +13,8 @@
 namespace vendaloo {
 
 void CheckBallsConnectionToRotorsSystem::OnInit() {
-  const platform::Ref<CheckBallsConnectionToRotorsSystem> self(this);
-  tovarn::EventManager::Instance()->OnCheckBalls.Add([self](int planeIndex, glm::vec3 position) {
-    if (self) self->UpdateWaiting(planeIndex, position);
-  });
+  tovarn::EventManager::Instance()->OnCheckBalls.Add(
+      *this, [this](int planeIndex, glm::vec3 position) { UpdateWaiting(planeIndex, position); });
   const size_t fighters = game->enemiesPlanes.size() + 1;
   passedTime.assign(fighters, 0.0f);
   waitingComplete.assign(fighters, false);
