@@ -46,19 +46,6 @@ platform::PrimitiveType MeshType(const std::string& name) {
   throw std::runtime_error("unknown mesh \"" + name + "\"");
 }
 
-void AddShapes(const Json& shapes, platform::Transform& parent) {
-  if (!shapes.is_array()) return;
-  for (const Json& shape : shapes) {
-    platform::GameObject& piece =
-        platform::CreatePrimitive(MeshType(shape.value("mesh", "Cube")), shape.value("mesh", "Cube"), &parent);
-    piece.transform().SetLocalPosition(Field(shape, "position"));
-    piece.transform().SetLocalEulerAngles(Field(shape, "rotation"));
-    piece.transform().SetLocalScale(Field(shape, "scale", glm::vec3(1.0f)));
-    piece.GetComponent<platform::MeshRenderer>()->SetSharedMaterial(
-        SharedLitMaterial(ParseHexColor(shape.value("color", "#FFFFFF"))));
-  }
-}
-
 SpawningObjectComponent& AddPartComponent(platform::GameObject& object, const Json& part, BluePrint& bluePrint) {
   const std::string kind = part.value("kind", "");
   if (kind == "rotor") {
@@ -95,6 +82,23 @@ void BuildPart(const Json& part, BluePrint& bluePrint) {
   bluePrint.spawningObjectsComponents.emplace_back(component);
 }
 
+std::string BluePrintFile(const char* theme) { return std::string("blueprints/") + theme + ".json"; }
+
+}  // namespace
+
+void AddShapes(const Json& shapes, platform::Transform& parent) {
+  if (!shapes.is_array()) return;
+  for (const Json& shape : shapes) {
+    platform::GameObject& piece =
+        platform::CreatePrimitive(MeshType(shape.value("mesh", "Cube")), shape.value("mesh", "Cube"), &parent);
+    piece.transform().SetLocalPosition(Field(shape, "position"));
+    piece.transform().SetLocalEulerAngles(Field(shape, "rotation"));
+    piece.transform().SetLocalScale(Field(shape, "scale", glm::vec3(1.0f)));
+    piece.GetComponent<platform::MeshRenderer>()->SetSharedMaterial(
+        SharedLitMaterial(ParseHexColor(shape.value("color", "#FFFFFF"))));
+  }
+}
+
 void CheckShapes(const ContentNode& shapes) {
   for (const ContentNode& shape : shapes.Items()) {
     if (auto mesh = shape.Find("mesh")) {
@@ -109,10 +113,6 @@ void CheckShapes(const ContentNode& shapes) {
     if (auto color = shape.Find("color")) color->String();
   }
 }
-
-std::string BluePrintFile(const char* theme) { return std::string("blueprints/") + theme + ".json"; }
-
-}  // namespace
 
 void CheckBluePrintContent(const ContentNode& root) {
   if (auto seat = root.Find("characterSeat")) seat->Vec3();

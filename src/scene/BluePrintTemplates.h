@@ -14,6 +14,11 @@ namespace vendaloo {
 // A theme whose file is missing or broken is an error: every id can be selected.
 std::shared_ptr<BluePrintsConfig> RegisterBluePrintTemplates();
 
+// The look of a part as a list of shapes ({"mesh", "position", "rotation", "scale", "color"}),
+// as the blueprint and detail files write it.
+void AddShapes(const platform::json::Json& shapes, platform::Transform& parent);
+void CheckShapes(const ContentNode& shapes);
+
 // Registers every blueprint file with the start-up content check.
 void RegisterBluePrintContent();
 void CheckBluePrintContent(const ContentNode& root);

@@ -3,7 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "details/AddingItemMenuSystem.h"
 #include "details/CheckObjectsConnectionSystem.h"
+#include "details/DragItemPlacerSystem.h"
+#include "details/HUDSystem.h"
 #include "drawing/BallsPool.h"
 #include "drawing/BluePrintDataSystem.h"
 #include "drawing/CreateDrawingPlaneSystem.h"
@@ -20,6 +23,7 @@
 #include "model/CharacterComponent.h"
 #include "model/CheckConnectionUIComponent.h"
 #include "model/CollidersStorage.h"
+#include "model/HapticManager.h"
 #include "platform/Engine.h"
 #include "platform/Prefab.h"
 #include "platform/animation/Animator.h"
@@ -45,9 +49,12 @@
 #include "platform/ui/UiSprites.h"
 #include "scene/BallTemplate.h"
 #include "scene/BluePrintTemplates.h"
+#include "scene/DetailTemplates.h"
+#include "scene/DetailsMenu.h"
 #include "scene/DrawingSprites.h"
 #include "scene/Layers.h"
 #include "scene/SceneColors.h"
+#include "scene/StandInEnemySystem.h"
 #include "scene/StarterSkinSystem.h"
 
 namespace vendaloo {
@@ -66,6 +73,9 @@ constexpr float kTrailWidth = 0.14f;
 constexpr float kTrailMinVertexDistance = 0.03f;
 constexpr float kTrailLifetime = 100000;  // the whole stroke stays while the finger is down
 const Color kInkColor = Color::FromBytes(32, 40, 74);
+
+// A dragged detail rides this far above the finger: x in screen heights, y in screen widths.
+constexpr glm::vec3 kFingerOffset{0, 0.1f, 0};
 
 const platform::Sprite* RingSprite() { return platform::UiSprites::Ring(0.2f); }
 
@@ -230,6 +240,7 @@ void BuildDrawingView(tovarn::DrawingUIScreen& screen) {
   events->OnAllDetailsConnected.Add(hintObject, [&hintObject] { hintObject.SetActive(false); });
   // Nor once the ink is spent: the out-of-ink panel takes its place.
   events->OnInkOver.Add(hintObject, [&hintObject] { hintObject.SetActive(false); });
+  BuildDetailsMenu(screen);
   BuildInkOutPanel(screen, view);
 }
 
@@ -288,7 +299,10 @@ void BuildDrawingStage() {
   BallsPool& pool = BuildBallsPool();
 
   static const std::shared_ptr<BluePrintsConfig> bluePrints = RegisterBluePrintTemplates();
+  const DetailSets& detailSets = DetailTemplates();
+  auto& haptics = platform::CreateGameObject("HapticManager").AddComponent<HapticManager>();
   tovarn::GameStateSetuper& state = DrawingState();
+  AddSystem<StandInEnemySystem>(state).ballPrefab = platform::PrefabRegistry::Find(kBallTemplateName);
   AddSystem<BluePrintDataSystem>(state);
   AddSystem<CreateDrawingPlaneSystem>(state).drawingPlanePrefab = &RegisterDrawingPlane();
   auto& fighter = AddSystem<CreateObjectsOnPlaneSystem>(state);
@@ -310,6 +324,17 @@ void BuildDrawingStage() {
   AddSystem<FinishDrawingSystem>(state);
   AddSystem<ShowUsedBallsSystem>(state);
   AddSystem<RestartGameIfInkSpentSystem>(state);
+  // The slots hear the menu's first details, so the HUD comes before the menu.
+  AddSystem<HUDSystem>(state).slotPrefab = &RegisterDetailSlot();
+  auto& menu = AddSystem<AddingItemMenuSystem>(state);
+  menu.itemsPrefabsVariations = detailSets.levels;
+  menu.itemsBossPrefabsVariations = detailSets.bosses;
+  menu.hapticManager = haptics;
+  auto& placer = AddSystem<DragItemPlacerSystem>(state);
+  placer.backGrndLayer = platform::LayerTable::Bit(kDrawingPlaneLayer);
+  placer.ballLayer = platform::LayerTable::Bit(kPlayerBallLayer);
+  placer.mainCamera = camera.GetComponent<platform::Camera>();
+  placer.fingerOffset = kFingerOffset;
 }
 
 }  // namespace vendaloo

@@ -2,6 +2,7 @@
 
 #include "platform/SceneManager.h"
 #include "scene/BluePrintTemplates.h"
+#include "scene/DetailTemplates.h"
 #include "scene/DrawingStage.h"
 #include "scene/GameConfigAsset.h"
 #include "scene/GameStage.h"
@@ -15,6 +16,7 @@ void RegisterGameScene() {
   // Every content file the scene reads, checked before the first load (app/GameSetup).
   RegisterGameConfigContent();
   RegisterBluePrintContent();
+  RegisterDetailsContent();
   platform::SceneManager::RegisterScene(kGameSceneIndex, [](platform::Scene&) {
     BuildScreens();
     BuildStates();
