@@ -5,6 +5,7 @@
 #include "framework/records/GameConfig.h"
 #include "scene/BluePrintTemplates.h"
 #include "scene/ContentChecker.h"
+#include "scene/DetailTemplates.h"
 #include "scene/GameScene.h"
 
 namespace {
@@ -90,6 +91,56 @@ TEST(ContentCheckerTest, BlueprintsNeedKnownPartKindsMeshesAndVectors) {
     EXPECT_EQ(problem->entry, c.entry);
     EXPECT_EQ(problem->message.rfind(c.message, 0), 0u) << problem->message;
   }
+}
+
+constexpr const char* kTwoDetails = R"({"details": [
+  {"template": "Gun", "name": "Gun", "kind": "gun", "length": 0.8, "muzzles": [[0.8, 0]], "shapes": []},
+  {"template": "Saw", "name": "Saw", "kind": "chainsaw", "length": 0.9,
+   "blade": {"position": [0.6, 0], "size": [0.6, 0.2, 0.2]}, "shapes": []}]})";
+
+void CheckSets(const ContentNode& root) {
+  vendaloo::CheckDetailSetsContent(root, platform::json::Json::parse(kTwoDetails));
+}
+
+std::string Bosses(const std::string& defaultItems) {
+  return R"("bosses": [{"theme": "Default", "items": )" + defaultItems +
+         R"(}, {"theme": "Pirate", "items": []}, {"theme": "War", "items": []}, {"theme": "Ufo", "items": []}])";
+}
+
+TEST(ContentCheckerTest, DetailsAndSetsNameKnownKindsAndFitTheEnemy) {
+  const std::string goodLevel = R"({"levels": [{"player": ["Gun"], "bot": ["Saw"]}], )";
+  const std::string emptyPlayer = R"({"levels": [{"player": [], "bot": []}], )" + Bosses("[]") + "}";
+  const std::string unknownInSet = R"({"levels": [{"player": ["Gun", "Laser"], "bot": []}], )" + Bosses("[]") + "}";
+  const std::string threeGuns = goodLevel + Bosses(R"(["Gun", "Gun", "Gun"])") + "}";
+  const std::string noUfo =
+      goodLevel + R"("bosses": [{"theme": "Default", "items": []}, {"theme": "Pirate", "items": []},
+      {"theme": "War", "items": []}]})";
+  const std::string unknownTheme = goodLevel + R"("bosses": [{"theme": "Space", "items": []}]})";
+  const Case cases[] = {
+      {"an unknown kind", vendaloo::CheckDetailsContent,
+       R"({"details": [{"template": "X", "name": "X", "kind": "hammer", "length": 1, "shapes": []}]})",
+       "details[0].kind", "unknown kind \"hammer\""},
+      {"too long", vendaloo::CheckDetailsContent,
+       R"({"details": [{"template": "X", "name": "X", "kind": "gun", "length": 1.5, "muzzles": [[1, 0]], "shapes": []}]})",
+       "details[0].length", "a detail is 0.6 to 1.2 units long"},
+      {"a blade without its blade", vendaloo::CheckDetailsContent,
+       R"({"details": [{"template": "X", "name": "X", "kind": "teeth", "length": 1, "shapes": []}]})",
+       "details[0].blade", "missing"},
+      {"an empty player set", CheckSets, emptyPlayer.c_str(), "levels[0].player", "the player's set is empty"},
+      {"an unknown detail in a set", CheckSets, unknownInSet.c_str(), "levels[0].player[1]",
+       "unknown detail \"Laser\""},
+      {"three guns for the boss", CheckSets, threeGuns.c_str(), "bosses[0].items", "an enemy takes at most 2 guns"},
+      {"a theme without a boss set", CheckSets, noUfo.c_str(), "bosses", "no boss set for the theme Ufo"},
+      {"an unknown theme", CheckSets, unknownTheme.c_str(), "bosses[0].theme", "unknown theme \"Space\""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    const auto problem = CheckContentText("details/Some.json", c.text, c.check);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(problem->entry, c.entry);
+    EXPECT_EQ(problem->message.rfind(c.message, 0), 0u) << problem->message;
+  }
+  EXPECT_FALSE(CheckContentText("details/Details.json", kTwoDetails, vendaloo::CheckDetailsContent));
 }
 
 TEST(ContentCheckerTest, EveryShippedContentFilePasses) {
