@@ -26,13 +26,10 @@ void AddingItemMenuSystem::OnInit() {
   game->countPlayerItems = CountPlayerItems();
   Activate();
   tovarn::EventManager& events = *tovarn::EventManager::Instance();
-  const platform::Ref<AddingItemMenuSystem> self(this);
-  events.OnDrawLine.Add([self] {
-    if (self && self->screen->uIElementsParent) self->screen->uIElementsParent->gameObject().SetActive(true);
+  events.OnDrawLine.Add(*this, [this] {
+    if (screen->uIElementsParent) screen->uIElementsParent->gameObject().SetActive(true);
   });
-  events.OnItemToRemove.Add([self](IAddingMenuItem* item, glm::vec3 screenPos) {
-    if (self) self->RemoveItem(item, screenPos);
-  });
+  events.OnItemToRemove.Add(*this, [this](IAddingMenuItem* item, glm::vec3 screenPos) { RemoveItem(item, screenPos); });
 }
 
 void AddingItemMenuSystem::ChooseVariation() {

@@ -19,21 +19,18 @@ constexpr float kRayLength = 1000;
 
 void DragItemPlacerSystem::OnInit() {
   Activate();
-  // The state event outlives the scene; a listener whose system is gone does nothing.
-  const platform::Ref<DragItemPlacerSystem> self(this);
-  tovarn::Bootstrap::OnStateChangedEvent.Add([self](tovarn::EGamestate state) {
-    if (self) self->DisableOutlineWhenGame(state);
-  });
+  // The state event outlives the scene; the listener goes with the system.
+  tovarn::Bootstrap::OnStateChangedEvent.Add(*this,
+                                             [this](tovarn::EGamestate state) { DisableOutlineWhenGame(state); });
 }
 
 void DragItemPlacerSystem::Activate() {
   tovarn::EventManager& events = *tovarn::EventManager::Instance();
-  const platform::Ref<DragItemPlacerSystem> self(this);
-  events.OnStopDraggingItemUI.Add([self](IAddingMenuItem* item, platform::Transform* dragTrans, glm::vec3 pos) {
-    if (self) self->CheckItemPosAndSpawn(item, dragTrans, pos);
+  events.OnStopDraggingItemUI.Add(*this, [this](IAddingMenuItem* item, platform::Transform* dragTrans, glm::vec3 pos) {
+    CheckItemPosAndSpawn(item, dragTrans, pos);
   });
-  events.OnDraggingItemUI.Add([self](IAddingMenuItem* item, platform::Transform* dragTrans, glm::vec3 pos) {
-    if (self) self->CheckItemPos(item, pos, dragTrans);
+  events.OnDraggingItemUI.Add(*this, [this](IAddingMenuItem* item, platform::Transform* dragTrans, glm::vec3 pos) {
+    CheckItemPos(item, pos, dragTrans);
   });
   // x scales with the screen's height and y with its width.
   events.SetFingerOffset({fingerOffset.x * static_cast<float>(platform::Screen::height),

@@ -11,24 +11,14 @@ namespace vendaloo {
 void HUDSystem::OnInit() {
   Activate();
   tovarn::EventManager& events = *tovarn::EventManager::Instance();
-  const platform::Ref<HUDSystem> self(this);
-  events.OnDrawLine.Add([self] {
-    if (self) self->ShowItems();
-  });
-  events.OnAllDetailsConnected.Add([self] {
-    if (self) self->UnlockItems();
-  });
+  events.OnDrawLine.Add(*this, [this] { ShowItems(); });
+  events.OnAllDetailsConnected.Add(*this, [this] { UnlockItems(); });
 }
 
 void HUDSystem::Activate() {
   tovarn::EventManager& events = *tovarn::EventManager::Instance();
-  const platform::Ref<HUDSystem> self(this);
-  events.OnItemAdded.Add([self](IAddingMenuItem* item) {
-    if (self) self->CreateSlot(item);
-  });
-  events.OnItemRemoved.Add([self](IAddingMenuItem* item) {
-    if (self) self->RemoveSlot(item);
-  });
+  events.OnItemAdded.Add(*this, [this](IAddingMenuItem* item) { CreateSlot(item); });
+  events.OnItemRemoved.Add(*this, [this](IAddingMenuItem* item) { RemoveSlot(item); });
 }
 
 void HUDSystem::CreateSlot(IAddingMenuItem* item) {
