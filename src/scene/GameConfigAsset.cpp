@@ -24,12 +24,17 @@ std::shared_ptr<tovarn::GameConfig> Read() {
 }
 }  // namespace
 
-void RegisterGameConfigContent() {
-  RegisterContentFile(kFile, [](const ContentNode& root) {
-    tovarn::GameConfig config;
-    CheckRecordTypes(root, config);
-  });
+void CheckGameConfigContent(const ContentNode& root) {
+  tovarn::GameConfig config;
+  CheckRecordTypes(root, config);
+  const auto properties = root.Find("properties");
+  if (!properties) return;
+  for (const char* field : {"playerBallHP", "botBallHP", "smallBotBallHP"})
+    if (const auto hp = properties->Find(field); hp && hp->Integer() <= 0)
+      hp->Fail("a ball's health must be above 0, is " + std::to_string(hp->Integer()));
 }
+
+void RegisterGameConfigContent() { RegisterContentFile(kFile, CheckGameConfigContent); }
 
 std::shared_ptr<tovarn::GameConfig> GameConfigAsset() {
   static std::shared_ptr<tovarn::GameConfig> asset;
