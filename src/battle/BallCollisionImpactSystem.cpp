@@ -1,10 +1,9 @@
 #include "battle/BallCollisionImpactSystem.h"
 
 #include "framework/events/GameSignals.h"
+#include "model/HapticManager.h"
 #include "platform/Random.h"
 #include "platform/Signals.h"
-#include "platform/services/HapticsService.h"
-#include "platform/services/Services.h"
 
 namespace vendaloo {
 
@@ -17,7 +16,7 @@ void BallCollisionImpactSystem::OnInit() {
 
 void BallCollisionImpactSystem::OnDamageReceived(BallHealthComponent&, float, float) {
   if (platform::Random::value() >= chanceToVibrate) return;
-  (hapticManager ? *hapticManager : platform::Services::Haptics()).Vibrate();
+  if (hapticManager) hapticManager->VibrateShort();
 }
 
 }  // namespace vendaloo

@@ -1,22 +1,19 @@
 #pragma once
-// BallCollisionImpactSystem: a damaged ball now and then buzzes the phone, with chanceToVibrate
-// per damage.
+// BallCollisionImpactSystem: a damaged ball now and then buzzes the phone: with chanceToVibrate
+// per damage it asks the rate-limited haptics for a short vibration.
 #include "framework/states/GameSystem.h"
-
-namespace platform {
-class HapticsService;
-}
+#include "platform/Ref.h"
 
 namespace vendaloo {
 
 class BallHealthComponent;
+class HapticManager;
 
 class BallCollisionImpactSystem : public tovarn::GameSystem, public tovarn::IIniting {
  public:
   // Scene values.
   float chanceToVibrate = 0.25f;
-  // None: the device's own, looked up at each use.
-  platform::HapticsService* hapticManager = nullptr;
+  platform::Ref<HapticManager> hapticManager;
 
   void OnInit() override;
   void OnDamageReceived(BallHealthComponent& health, float amount, float fractionLeft);

@@ -14,6 +14,7 @@
 #include "battle/CheckBallsConnectionToRotorsSystem.h"
 #include "battle/PrepareMovingSystem.h"
 #include "framework/states/GameStateSetuper.h"
+#include "model/HapticManager.h"
 #include "platform/Engine.h"
 #include "platform/render/Material.h"
 #include "scene/BallTemplate.h"
@@ -64,7 +65,7 @@ void BuildGameStage() {
   AddSystem<AddHeealthToBallsnearItemsSystem>(state);
   AddSystem<BallAttackCooldownSystem>(state);
   AddSystem<BallColoringSystem>(state).zeroHPColor = kZeroHPColor;
-  AddSystem<BallCollisionImpactSystem>(state);
+  AddSystem<BallCollisionImpactSystem>(state).hapticManager = platform::FindObjectOfType<HapticManager>(true);
   AddSystem<BallDestroySystem>(state);
   AddBallBreaking(state);
   // The walk comes last, after everything that moves, drives or bursts.

@@ -8,12 +8,14 @@
 #include "battle/BallSignalsInjectionSystem.h"
 #include "battle/PrepareMovingSystem.h"
 #include "model/BallViewComponent.h"
+#include "model/HapticManager.h"
 #include "model/ShadersColorConfig.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Collision.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/services/HapticsService.h"
+#include "platform/services/Services.h"
 
 namespace vendaloo::testing {
 namespace {
@@ -82,20 +84,28 @@ TEST_F(BallReactionsTest, TheTintGoesToTheColourPropertyOfTheBallsShader) {
   }
 }
 
-TEST_F(BallReactionsTest, DamageBuzzesThePhoneWithItsChance) {
+TEST_F(BallReactionsTest, DamageBuzzesThePhoneWithItsChanceThroughTheRateLimit) {
+  auto& haptics = platform::Services::Install(std::make_unique<platform::ScriptedHaptics>());
+  auto& manager = platform::CreateGameObject("HapticManager").AddComponent<HapticManager>();
+  Frames(1);
   for (float chance : {0.0f, 1.0f}) {
     game = std::make_shared<tovarn::GameData>();
     platform::SignalHub::ClearAll();
+    haptics.played.clear();
     BallComponent& ball = WiredBall();
-    platform::ScriptedHaptics haptics;
     auto& impact = AddSystem<BallCollisionImpactSystem>();
-    impact.hapticManager = &haptics;
+    impact.hapticManager = manager;
     impact.chanceToVibrate = chance;
     impact.OnInit();
     ball.AddDamage(10);
+    ball.AddDamage(10);  // within the rate limit
+    Seconds(0.4f);
     ball.AddDamage(10);
-    EXPECT_EQ(haptics.played.size(), chance > 0 ? 2u : 0u) << chance;
+    const std::vector<std::string> expected =
+        chance > 0 ? std::vector<std::string>{"Selection", "Selection"} : std::vector<std::string>{};
+    EXPECT_EQ(haptics.played, expected) << chance;
   }
+  platform::Services::Reset();
 }
 
 TEST_F(BallReactionsTest, ARamWaitsOutTheCooldownAndThenANewContact) {

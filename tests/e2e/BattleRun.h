@@ -170,8 +170,11 @@ class BattleRun {
     chain.push_back(enemy.character.Get());
     for (size_t i = 1; i < chain.size(); ++i) JoinElements(*chain[i - 1], *chain[i]);
     for (const auto& ball : enemy.body) JoinElements(*ball, *enemy.character);
-    Game().enemiesPlanes.emplace_back(plane);
-    Game().allPlanes.emplace_back(plane);
+    // The first enemy of the level, ahead of any the level made, as the one the fight decides on.
+    auto& enemies = Game().enemiesPlanes;
+    enemies.insert(enemies.begin(), platform::Ref<PlaneComponent>(plane));
+    auto& all = Game().allPlanes;
+    all.insert(all.empty() ? all.end() : all.begin() + 1, platform::Ref<PlaneComponent>(plane));
     return enemy;
   }
 
