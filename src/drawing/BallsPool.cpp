@@ -13,6 +13,7 @@
 #include "model/ShadersColorConfig.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/Log.h"
 #include "platform/Prefab.h"
 #include "platform/Transform.h"
 #include "platform/render/MeshFilter.h"
@@ -91,7 +92,15 @@ int BallsPool::LookIndex(int counter, int secondaryLooks) { return counter % (se
 const MaterialArray* BallsPool::GetMaterial(int counter) const {
   const int look = LookIndex(counter, static_cast<int>(game->seconPlayerMat.size()));
   const MaterialArray& materials = look == 0 ? game->playersMat : game->seconPlayerMat[look - 1];
-  return materials.empty() ? nullptr : &materials;
+  if (materials.empty()) return nullptr;
+  if (!materials.front()) {
+    // A skin without its first material keeps the template's look rather than end the game.
+    platform::Log::Error(look == 0
+                             ? std::string("The ball skin (playersMat) has no first material")
+                             : "The ball skin seconPlayerMat[" + std::to_string(look - 1) + "] has no first material");
+    return nullptr;
+  }
+  return &materials;
 }
 
 MeshRef BallsPool::GetMesh(int counter) const {

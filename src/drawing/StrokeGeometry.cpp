@@ -1,7 +1,10 @@
 #include "drawing/StrokeGeometry.h"
 
 #include <array>
+#include <cassert>
 #include <cmath>
+#include <limits>
+#include <stdexcept>
 
 namespace vendaloo {
 
@@ -63,11 +66,25 @@ float PolylineLengthFrom(const std::vector<glm::vec3>& positions, int from) {
   return length;
 }
 
-int InkForLength(float length, float spacing) { return static_cast<int>(length / spacing); }
+float CheckedBallSpacing(float ballSize, float densityMultiplier, const std::string& ballTemplate) {
+  const float spacing = ballSize * densityMultiplier;
+  if (std::isfinite(spacing) && spacing > 0) return spacing;
+  throw std::invalid_argument("Ball spacing must be a positive finite number: the scale of ball template \"" +
+                              ballTemplate + "\" is " + std::to_string(ballSize) +
+                              " and DrawingSystem.ballRadiusMultiForDensity is " + std::to_string(densityMultiplier));
+}
+
+int InkForLength(float length, float spacing) {
+  assert(spacing > 0);
+  const double balls = static_cast<double>(length) / spacing;
+  return balls < static_cast<double>(std::numeric_limits<int>::max()) ? static_cast<int>(balls)
+                                                                      : std::numeric_limits<int>::max();
+}
 
 std::vector<glm::vec3> CreatBallsPositions(const std::vector<glm::vec3>& positions, float spacing) {
   std::vector<glm::vec3> result;
-  if (positions.empty()) return result;
+  assert(spacing > 0);
+  if (positions.empty() || !(spacing > 0)) return result;
   glm::vec3 cursor = positions[0];
   float sum = 0;
   for (size_t i = 0; i + 1 < positions.size(); ++i) {

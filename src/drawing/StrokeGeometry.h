@@ -3,6 +3,7 @@
 // length in ink and the ball positions along it. Plain functions, so they can be measured
 // and tested without a scene.
 #include <glm/glm.hpp>
+#include <string>
 #include <vector>
 
 namespace vendaloo {
@@ -20,7 +21,12 @@ bool CheckBoxAndLineIntersection(const glm::vec3& zonePosition, const glm::vec3&
 // taken as measured already).
 float PolylineLengthFrom(const std::vector<glm::vec3>& positions, int from);
 
-// Balls that a stroke of this length costs: length / spacing, truncated.
+// The distance between neighbouring balls of a stroke, checked when the drawing is built:
+// anything but a positive finite spacing would cut a stroke forever. Throws std::invalid_argument
+// naming the ball template and the field.
+float CheckedBallSpacing(float ballSize, float densityMultiplier, const std::string& ballTemplate);
+
+// Balls that a stroke of this length costs: length / spacing, truncated (at most INT_MAX).
 int InkForLength(float length, float spacing);
 
 // Evenly spaced ball positions along the polyline, spacing apart; none at the start point.

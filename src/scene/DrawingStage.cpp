@@ -15,6 +15,7 @@
 #include "drawing/FinishDrawingSystem.h"
 #include "drawing/RestartGameIfInkSpentSystem.h"
 #include "drawing/ShowUsedBallsSystem.h"
+#include "drawing/StrokeGeometry.h"
 #include "framework/events/EventManager.h"
 #include "framework/injection/InjectionsInstaller.h"
 #include "framework/screens/DrawingUIScreen.h"
@@ -319,6 +320,7 @@ void BuildDrawingStage() {
   drawing.layerMask = platform::LayerTable::Bit(kDrawingPlaneLayer);
   drawing._ballsPool = pool;
   drawing._mainCamera = camera;
+  CheckedBallSpacing(pool.BallSize(), drawing.ballRadiusMultiForDensity, RegisterBallTemplate().name());
   // The connection check of the finish listens to the ink events before the ink bar, so the
   // stroke that reaches the last zone disarms the ink-out restart before it spends the last ink.
   AddSystem<FinishDrawingSystem>(state);

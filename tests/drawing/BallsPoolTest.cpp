@@ -11,6 +11,7 @@
 #include "model/PlaneComponent.h"
 #include "model/ShadersColorConfig.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFilter.h"
@@ -112,6 +113,16 @@ TEST_F(BallsPoolTest, BallsCycleThroughThePrimaryAndSecondaryLooks) {
     if (!ball) continue;
     EXPECT_EQ(Worn(*ball), other.get());
   }
+}
+
+TEST_F(BallsPoolTest, SkinWithoutAFirstMaterialKeepsTheTemplateLookAndSaysSo) {
+  auto second = std::make_shared<Material>(Shaders::kUnlit, Color::White());
+  game.playersMat = {std::shared_ptr<Material>(), second};
+  LogCapture log;
+  GameObject& ball = pool->GetBall();
+  ASSERT_NE(Worn(ball), nullptr);
+  EXPECT_NE(Worn(ball), second.get());
+  EXPECT_TRUE(log.Contains("The ball skin (playersMat) has no first material", LogLevel::Error));
 }
 
 TEST_F(BallsPoolTest, StartOfTheFightHidesTheIdleBallsAndJoinsTheDrawnOnes) {

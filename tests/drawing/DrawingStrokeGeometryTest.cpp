@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <glm/gtx/hash.hpp>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "drawing/StrokeGeometry.h"
@@ -78,6 +81,26 @@ TEST(DrawingStrokeLength, MeasuresOnlyPositionsFromTheGivenIndex) {
   EXPECT_FLOAT_EQ(PolylineLengthFrom(trail, 2), 7.0f);
   EXPECT_FLOAT_EQ(PolylineLengthFrom(trail, 4), 0.0f);
   EXPECT_FLOAT_EQ(PolylineLengthFrom({}, 0), 0.0f);
+}
+
+TEST(DrawingBallSpacing, OnlyAPositiveFiniteSpacingIsAccepted) {
+  EXPECT_FLOAT_EQ(vendaloo::CheckedBallSpacing(0.3f, 0.4f, "Ball"), 0.12f);
+  const float nan = std::nanf("");
+  for (const auto& [size, multiplier] :
+       std::vector<std::pair<float, float>>{{0.3f, 0}, {0, 0.4f}, {-0.3f, 0.4f}, {0.3f, nan}, {INFINITY, 0.4f}}) {
+    try {
+      vendaloo::CheckedBallSpacing(size, multiplier, "Ball");
+      ADD_FAILURE() << size << " x " << multiplier << " was accepted";
+    } catch (const std::invalid_argument& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find("ball template \"Ball\""), std::string::npos) << message;
+      EXPECT_NE(message.find("DrawingSystem.ballRadiusMultiForDensity"), std::string::npos) << message;
+    }
+  }
+}
+
+TEST(DrawingStrokeLength, InkOfAnEndlessStrokeStopsAtTheLargestCount) {
+  EXPECT_EQ(InkForLength(1e30f, 1e-6f), std::numeric_limits<int>::max());
 }
 
 TEST(DrawingStrokeLength, InkIsTruncated) {

@@ -48,6 +48,58 @@ TEST(BootTest, BinaryBootsIntoDrawingAndSaysSoOnExit) {
   fs::remove_all(scratch);
 }
 
+// A launch over a stored record the game cannot use whole: it starts, says which field, and what
+// the player had is still in the store.
+struct BrokenRecord {
+  const char* name;
+  const char* key;
+  const char* text;
+  const char* logged;     // part of the log line naming the field
+  const char* keptUnder;  // where the stored text is found after the run
+};
+
+class BootWithBrokenRecordTest : public ::testing::TestWithParam<BrokenRecord> {};
+
+TEST_P(BootWithBrokenRecordTest, StartsLogsTheFieldAndKeepsTheStoredText) {
+  const BrokenRecord& record = GetParam();
+  const fs::path scratch =
+      fs::temp_directory_path() / ("vendaloo-broken-" + std::string(record.name) + "-" + std::to_string(::getpid()));
+  fs::remove_all(scratch);
+  {
+    platform::SqlitePrefsStore store(scratch / "data" / "prefs.sqlite");
+    store.Set(record.key, record.text);
+  }
+  const fs::path out = scratch / "stdout";
+  const fs::path err = scratch / "stderr";
+  const std::string command = std::string("'") + VENDALOO_BINARY + "' --headless --frames 100 --data-dir '" +
+                              (scratch / "data").string() + "' >'" + out.string() + "' 2>'" + err.string() + "'";
+  const int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << ReadFile(err);
+  EXPECT_NE(ReadFile(out).find("Current state: Drawing\n"), std::string::npos) << ReadFile(err);
+  EXPECT_NE(ReadFile(err).find(record.logged), std::string::npos) << ReadFile(err);
+  platform::SqlitePrefsStore store(scratch / "data" / "prefs.sqlite");
+  EXPECT_EQ(store.Get(record.keptUnder).value_or("(nothing)"), record.text);
+  fs::remove_all(scratch);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Records, BootWithBrokenRecordTest,
+    ::testing::Values(BrokenRecord{"BlueprintWithoutTemplate", "bluePrintDataKey",
+                                   R"({"unlockedBluePrints":["Default","Submarine"],"selectedBluePrint":"Submarine"})",
+                                   R"(Selected blueprint "Submarine" has no template)", "bluePrintDataKey"},
+                      BrokenRecord{"HugeMoney", "saveKey", R"({"levelCount":3,"Currencies":{"money":3000000000}})",
+                                   R"(field "Currencies.money")", "saveKey.broken"},
+                      BrokenRecord{"NegativeBeyondRange", "saveKey", R"({"levelCount":-2147483649})",
+                                   R"(field "levelCount")", "saveKey.broken"},
+                      BrokenRecord{"Fraction", "saveKey", R"({"levelCount":2.5})", R"(field "levelCount")",
+                                   "saveKey.broken"},
+                      BrokenRecord{"NonFinite", "saveKey", R"({"rewardInfo":{"SkinProgress":null}})",
+                                   R"(field "rewardInfo.SkinProgress")", "saveKey.broken"},
+                      BrokenRecord{"Overflowing", "saveKey", R"({"rewardInfo":{"SkinProgress":1e400}})", "is not JSON",
+                                   "saveKey.broken"}),
+    [](const auto& info) { return info.param.name; });
+
 class SceneTest : public ::testing::Test {
  protected:
   SceneTest() {

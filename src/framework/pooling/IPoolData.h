@@ -16,6 +16,8 @@ class IPoolData {
   virtual int Capacity() const = 0;
   virtual float PoolTime() const = 0;  // seconds; 0 or less: no automatic return
   virtual bool DontDestroy() const = 0;
+  // A pool cannot be made without a template; Template() is only read when there is one.
+  virtual bool HasTemplate() const = 0;
   virtual const platform::Prefab& Template() const = 0;
   // The component classes that every copy indexes.
   virtual const std::vector<std::type_index>& Components() const = 0;
@@ -33,10 +35,12 @@ class Pool : public platform::Asset, public IPoolData {
   int Capacity() const override { return capacity; }
   float PoolTime() const override { return poolTime; }
   bool DontDestroy() const override { return dontDestroy; }
-  const platform::Prefab& Template() const override { return *prefab; }
+  bool HasTemplate() const override { return prefab != nullptr; }
+  const platform::Prefab& Template() const override;
   const std::vector<std::type_index>& Components() const override { return cachedComponents; }
 
-  // Fills cachedComponents with the classes of all components of the template's root.
+  // Fills cachedComponents with the classes of all components of the template's root, read
+  // from a copy that never wakes up in the running scene.
   void GetComponents();
 };
 
@@ -49,6 +53,7 @@ class PoolingData : public IPoolData {
   int Capacity() const override { return capacity_; }
   float PoolTime() const override { return poolTime_; }
   bool DontDestroy() const override { return dontDestroy_; }
+  bool HasTemplate() const override { return true; }
   const platform::Prefab& Template() const override { return *prefab_; }
   const std::vector<std::type_index>& Components() const override { return components_; }
 

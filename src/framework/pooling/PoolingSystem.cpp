@@ -34,6 +34,12 @@ void PoolingSystem::Init(const std::vector<IPoolData*>& datas, int capacity) {
 }
 
 void PoolingSystem::InitPool(std::shared_ptr<IPoolData> data) {
+  if (!data->HasTemplate()) {
+    const auto* asset = dynamic_cast<const platform::Asset*>(data.get());
+    platform::Log::Error("Pool asset \"" + (asset ? asset->name : std::string()) +
+                         "\" has no template (field prefab); no pool is made for it");
+    return;
+  }
   const std::string& name = data->Template().name();
   if (dataDictionary.contains(name)) return;
   dataDictionary.emplace(name, data);

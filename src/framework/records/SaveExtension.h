@@ -32,10 +32,29 @@ struct SaveExtension {
   }
 
  private:
+  // A record that cannot be read whole is copied aside under "<id>.broken" before the game
+  // writes anything over it; the fields that could not be read keep their defaults.
   template <class T>
   static void ReadInto(const std::string& id, T& value) {
-    if (!platform::json::OverrideFromText(platform::Prefs::GetString(id), value))
-      platform::Log::Error("The record stored under \"" + id + "\" is not JSON; its fields keep their defaults");
+    const std::string text = platform::Prefs::GetString(id);
+    platform::json::ReadProblems problems;
+    if (!platform::json::OverrideFromText(text, value, problems)) {
+      KeepAside(id, text);
+      platform::Log::Error("The record stored under \"" + id + "\" is not JSON; kept it as \"" + id +
+                           ".broken\" and its fields keep their defaults");
+      return;
+    }
+    if (problems.empty()) return;
+    KeepAside(id, text);
+    for (const auto& problem : problems)
+      platform::Log::Error(
+          "The record stored under \"" + id +
+          "\": " + (problem.field.empty() ? std::string("the record") : "field \"" + problem.field + "\"") + " is " +
+          problem.reason + "; it keeps its default (the stored text is kept as \"" + id + ".broken\")");
+  }
+
+  static void KeepAside(const std::string& id, const std::string& text) {
+    platform::Prefs::SetString(id + ".broken", text);
   }
 };
 

@@ -40,7 +40,7 @@ class Database : public platform::Asset {
   virtual std::vector<T>& GetElements() { return elementsList; }
   virtual T& AddElement() {
     elementsList.emplace_back();
-    return GoToIndex(static_cast<int>(elementsList.size()) - 1);
+    return *GoToIndex(static_cast<int>(elementsList.size()) - 1);
   }
   virtual T* GetNext() { return Step(1); }
   virtual T* GetPrev() { return Step(-1); }
@@ -49,12 +49,16 @@ class Database : public platform::Asset {
     elementsList.clear();
     AddElement();
   }
-  // Clamps the index to the list.
-  virtual T& GoToIndex(int index) {
-    if (elementsList.empty()) elementsList.emplace_back();
+  // Clamps the index to the list; an empty list has no element to go to and stays empty.
+  virtual T* GoToIndex(int index) {
+    if (elementsList.empty()) {
+      currentIndex = 0;
+      currentElement.reset();
+      return nullptr;
+    }
     currentIndex = std::clamp(index, 0, static_cast<int>(elementsList.size()) - 1);
     currentElement = elementsList[static_cast<size_t>(currentIndex)];
-    return elementsList[static_cast<size_t>(currentIndex)];
+    return &elementsList[static_cast<size_t>(currentIndex)];
   }
   virtual T* GetRandomElement() {
     if (elementsList.empty()) return nullptr;
@@ -80,7 +84,7 @@ class Database : public platform::Asset {
   }
   T* Step(int by) {
     if (elementsList.empty()) return nullptr;
-    return &GoToIndex(currentIndex + by);
+    return GoToIndex(currentIndex + by);
   }
 };
 

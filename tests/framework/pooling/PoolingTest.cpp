@@ -4,6 +4,7 @@
 #include "framework/pooling/IPoolData.h"
 #include "framework/pooling/PoolInstaller.h"
 #include "framework/pooling/PoolingSystem.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
 
@@ -13,6 +14,14 @@ namespace {
 using testing::FrameworkTest;
 
 class BulletBody : public platform::Component {};
+
+// Counts how often any copy woke up in the running scene.
+class WakeCounter : public platform::Component {
+ public:
+  static inline int wakes = 0;
+  void Awake() override { ++wakes; }
+  void OnEnable() override { ++wakes; }
+};
 
 class PoolingTest : public FrameworkTest {
  protected:
@@ -110,6 +119,32 @@ TEST_F(PoolingTest, IndexedComponentsAndUnknownTemplates) {
 
   platform::Prefab missile("Missile", [](platform::GameObject&) {});
   EXPECT_THROW(PoolingSystem::GetObject(missile), std::out_of_range);
+}
+
+TEST_F(PoolingTest, ReadingAnAssetsComponentsWakesNoCopyOfItsTemplate) {
+  platform::Prefab waking{"Waking", [](platform::GameObject& root) { root.AddComponent<WakeCounter>(); }};
+  Pool data;
+  data.prefab = &waking;
+  WakeCounter::wakes = 0;
+  data.GetComponents();
+  Frames(2);
+  EXPECT_EQ(WakeCounter::wakes, 0);
+  ASSERT_EQ(data.cachedComponents.size(), 2u);  // the transform and the counter
+  EXPECT_EQ(data.cachedComponents[1], std::type_index(typeid(WakeCounter)));
+  EXPECT_EQ(platform::Engine::Current().scene().Find("Waking"), nullptr);
+}
+
+TEST_F(PoolingTest, AssetWithoutATemplateIsReportedAndMakesNoPool) {
+  auto asset = std::make_shared<Pool>();
+  asset->name = "Shells";
+  asset->capacity = 3;
+  const size_t pools = PoolingSystem::poolDictionary.size();
+  platform::LogCapture log;
+  PoolingSystem::InitPool(asset);
+  EXPECT_TRUE(log.Contains("Pool asset \"Shells\" has no template (field prefab); no pool is made for it",
+                           platform::LogLevel::Error));
+  EXPECT_EQ(PoolingSystem::poolDictionary.size(), pools);
+  EXPECT_THROW(asset->Template(), std::logic_error);
 }
 
 TEST_F(PoolingTest, ClearKeepsPersistentPoolsWithAllCopiesFree) {

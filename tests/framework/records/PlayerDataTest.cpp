@@ -97,8 +97,79 @@ TEST_F(PlayerDataTest, TextThatIsNotJsonKeepsDefaultsAndSaysSo) {
   player.levelCount = 3;
   SaveExtension::Override("saveKey", player);
   EXPECT_EQ(player.levelCount, 3);
-  EXPECT_TRUE(log.Contains(R"(The record stored under "saveKey" is not JSON; its fields keep their defaults)",
+  EXPECT_TRUE(log.Contains(
+      R"(The record stored under "saveKey" is not JSON; kept it as "saveKey.broken" and its fields keep their defaults)",
+      platform::LogLevel::Error));
+  EXPECT_EQ(platform::Prefs::GetString("saveKey.broken"), "{not json");
+}
+
+// A stored value its field cannot hold keeps the field's default, says which field, and the
+// stored text is kept aside before the next save writes over it; the other fields load.
+struct BadValue {
+  const char* name;
+  const char* text;
+  const char* field;
+  const char* reason;
+};
+
+class PlayerDataBadValueTest : public PlayerDataTest, public ::testing::WithParamInterface<BadValue> {};
+
+TEST_P(PlayerDataBadValueTest, KeepsTheDefaultAndTheStoredText) {
+  const BadValue& bad = GetParam();
+  const std::string text = std::string(R"({"completedLevelCount":4,)") + bad.text + "}";
+  platform::Prefs::SetString("saveKey", text);
+  platform::LogCapture log;
+  PlayerData player;
+  SaveExtension::Override("saveKey", player);
+  EXPECT_EQ(player.completedLevelCount, 4);
+  EXPECT_EQ(player.levelCount, 0);
+  EXPECT_EQ(player.Currencies.money, 0);
+  EXPECT_EQ(player.rewardInfo.SkinProgress, 0.0f);
+  EXPECT_TRUE(log.Contains(std::string(R"(The record stored under "saveKey": field ")") + bad.field + "\" is " +
+                               bad.reason + R"(; it keeps its default (the stored text is kept as "saveKey.broken"))",
                            platform::LogLevel::Error));
+  EXPECT_EQ(platform::Prefs::GetString("saveKey.broken"), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StoredValues, PlayerDataBadValueTest,
+    ::testing::Values(BadValue{"HugeInt", R"("levelCount":2147483648)", "levelCount", "not a whole number in range"},
+                      BadValue{"HugeNegativeInt", R"("levelCount":-2147483649)", "levelCount",
+                               "not a whole number in range"},
+                      BadValue{"WrappingMoney", R"("Currencies":{"money":3000000000})", "Currencies.money",
+                               "not a whole number in range"},
+                      BadValue{"Fraction", R"("levelCount":2.5)", "levelCount", "not a whole number in range"},
+                      BadValue{"Text", R"("levelCount":"7")", "levelCount", "not a whole number in range"},
+                      BadValue{"Boolean", R"("levelCount":true)", "levelCount", "not a whole number in range"},
+                      BadValue{"FloatBeyondRange", R"("rewardInfo":{"SkinProgress":1e39})", "rewardInfo.SkinProgress",
+                               "not a finite number in range"},
+                      BadValue{"NonFiniteFloat", R"("rewardInfo":{"SkinProgress":null})", "rewardInfo.SkinProgress",
+                               "not a finite number in range"},
+                      BadValue{"ListForARecord", R"("Currencies":[1])", "Currencies", "not an object"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST_F(PlayerDataTest, RecordThatIsNotAnObjectIsKeptAsideAndSaysSo) {
+  platform::Prefs::SetString("saveKey", "[1,2]");
+  platform::LogCapture log;
+  PlayerData player;
+  SaveExtension::Override("saveKey", player);
+  EXPECT_EQ(player.levelCount, 0);
+  EXPECT_TRUE(log.Contains(
+      R"(The record stored under "saveKey": the record is not an object; it keeps its default (the stored text is kept as "saveKey.broken"))",
+      platform::LogLevel::Error));
+  EXPECT_EQ(platform::Prefs::GetString("saveKey.broken"), "[1,2]");
+}
+
+TEST_F(PlayerDataTest, WholeNumbersAtTheEdgesOfTheirRangeLoad) {
+  platform::Prefs::SetString("saveKey",
+                             R"({"levelCount":2147483647,"completedLevelCount":-2147483648,"completedBossCount":3.0})");
+  platform::LogCapture log;
+  PlayerData player;
+  SaveExtension::Override("saveKey", player);
+  EXPECT_EQ(player.levelCount, 2147483647);
+  EXPECT_EQ(player.completedLevelCount, -2147483648);
+  EXPECT_EQ(player.completedBossCount, 3);
+  EXPECT_FALSE(platform::Prefs::HasKey("saveKey.broken"));
 }
 
 TEST_F(PlayerDataTest, StoredSpriteNumbersAreWrittenButNeverResolved) {

@@ -74,13 +74,21 @@ TEST(DatabaseTest, EditingMovesWithinTheList) {
   EXPECT_EQ(db.currentIndex, 2);
   EXPECT_EQ(*db.GetNext(), 3);
   EXPECT_EQ(*db.GetPrev(), 2);
-  EXPECT_EQ(db.GoToIndex(-4), 1);
+  EXPECT_EQ(*db.GoToIndex(-4), 1);
   db.RemoveCurrentElement();
   EXPECT_EQ(db.currentIndex, 0);
   EXPECT_EQ(*db.GetCurrent(), 2);
   db.ClearDatabase();
   EXPECT_EQ(db.GetElementsCount(), 1);
   EXPECT_EQ(*db[0], 0);
+}
+
+TEST(DatabaseTest, GoingToAnIndexOfAnEmptyListOnlyClamps) {
+  Database<int> db;
+  EXPECT_EQ(db.GoToIndex(3), nullptr);
+  EXPECT_EQ(db.GetNext(), nullptr);
+  EXPECT_EQ(db.GetElementsCount(), 0);
+  EXPECT_FALSE(db.currentElement);
 }
 
 TEST(CollectionExtensionsTest, RandomPicksStayInTheirRange) {
