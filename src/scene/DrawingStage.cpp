@@ -320,7 +320,7 @@ void BuildDrawingStage() {
   drawing.layerMask = platform::LayerTable::Bit(kDrawingPlaneLayer);
   drawing._ballsPool = pool;
   drawing._mainCamera = camera;
-  CheckedBallSpacing(pool.BallSize(), drawing.ballRadiusMultiForDensity, RegisterBallTemplate().name());
+  CheckedBallSpacing(pool.BallSize(), drawing.ballRadiusMultiForDensity, kBallTemplateName);
   // The connection check of the finish listens to the ink events before the ink bar, so the
   // stroke that reaches the last zone disarms the ink-out restart before it spends the last ink.
   AddSystem<FinishDrawingSystem>(state);
