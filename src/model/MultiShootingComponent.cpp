@@ -1,0 +1,29 @@
+#include "model/MultiShootingComponent.h"
+
+#include "platform/GameObject.h"
+
+namespace vendaloo {
+
+void MultiShootingComponent::Start() {
+  const platform::Ref<MultiShootingComponent> self(this);
+  OnShot.Add([self] {
+    if (self) self->Shot();
+  });
+  CreateBulletPool();
+}
+
+void MultiShootingComponent::Shot() {
+  if (++currentCountShots >= shotsCount) {
+    currentCountShots = 0;
+    return;
+  }
+  if (gameObject().activeInHierarchy()) StartRoutine(FireAgainAfterStep());
+}
+
+platform::Routine MultiShootingComponent::FireAgainAfterStep() {
+  co_await platform::WaitSeconds(shotsTimeStep);
+  // The next timer pass fires.
+  passedAfterShootTime = waitTime;
+}
+
+}  // namespace vendaloo

@@ -1,0 +1,39 @@
+#include "rewards/ShowResultSystem.h"
+
+#include "framework/records/GameData.h"
+#include "framework/records/PlayerData.h"
+#include "platform/services/Services.h"
+
+namespace vendaloo {
+
+void ShowResultSystem::OnInit() {
+  screen->HideBothPanels();
+  if (game->win) {
+    platform::Services::Ads().LevelCompleted(player->completedLevelCount);
+    platform::Services::Haptics().Play(platform::HapticPattern::Success);
+  } else {
+    platform::Services::Ads().LevelFailed(player->completedLevelCount);
+    platform::Services::Haptics().Play(platform::HapticPattern::Warning);
+  }
+  StartRoutine(ShowAfterPause(game->win));
+}
+
+platform::Routine ShowResultSystem::ShowAfterPause(bool win) {
+  // Game time: the slow motion that closes the match stretches the pause.
+  co_await platform::WaitSeconds(kPanelDelaySeconds);
+  if (win) {
+    ShowWin();
+  } else {
+    ShowLose();
+  }
+}
+
+void ShowResultSystem::ShowWin() {
+  if (screen->winPanel) screen->winPanel->SetActive(true);
+}
+
+void ShowResultSystem::ShowLose() {
+  if (screen->losePanel) screen->losePanel->SetActive(true);
+}
+
+}  // namespace vendaloo

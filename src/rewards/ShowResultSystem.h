@@ -1,0 +1,22 @@
+#pragma once
+// ShowResultSystem: three game seconds after the match, the win or the lose panel; the result
+// goes to the level analytics and the phone gives its success or failure feedback.
+#include "framework/screens/ResultUIScreen.h"
+#include "framework/states/GameSystemWithScreen.h"
+#include "platform/Routine.h"
+
+namespace vendaloo {
+
+class ShowResultSystem : public tovarn::GameSystemWithScreen<tovarn::ResultUIScreen>, public tovarn::IIniting {
+ public:
+  static constexpr float kPanelDelaySeconds = 3.0f;
+
+  void OnInit() override;
+  void ShowWin();
+  void ShowLose();
+
+ private:
+  platform::Routine ShowAfterPause(bool win);
+};
+
+}  // namespace vendaloo
