@@ -159,6 +159,7 @@ TEST_F(ResultFlowTest, InterstitialComesFirstOnceTheGameHasRunAWhile) {
   Enter(false);
   Seconds(3.1f);
   screen->RetryBtn->onClick.Invoke();
+  screen->RetryBtn->onClick.Invoke();
   engine.Tick(0.02f);
   EXPECT_EQ(sdk->Count("ShowInterstitial"), 1);
   EXPECT_EQ(reloads, 0);
