@@ -30,10 +30,7 @@ void CameraMovingSystem::OnInit() {
   if (bothCamera) bothCamera->SetFollow(follow);
   if (playerCamera) playerCamera->SetFollow(follow);
   if (cameraAnimator) cameraAnimator->SetTrigger("Both");
-  const platform::Ref<CameraMovingSystem> self(this);
-  tovarn::Bootstrap::OnStateChangedEvent.Add([self](tovarn::EGamestate state) {
-    if (self) self->ShowOnlyPlayer(state);
-  });
+  tovarn::Bootstrap::OnStateChangedEvent.Add(*this, [this](tovarn::EGamestate state) { ShowOnlyPlayer(state); });
   if (player) playerPreviousPosition = playerCurrentPosition = player->transform().position();
   if (CharacterComponent* enemy = Enemy()) enemyPreviousPosition = enemyCurrentPosition = enemy->transform().position();
 }

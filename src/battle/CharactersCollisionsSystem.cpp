@@ -37,13 +37,8 @@ int LoserLayer() {
 void CharactersCollisionsSystem::OnInit() {
   tovarn::EventManager* events = tovarn::EventManager::Instance();
   if (!events) return;
-  const platform::Ref<CharactersCollisionsSystem> self(this);
-  events->OnActivateCollisionWithCharacter.Add([self](int index) {
-    if (self) self->OnCharacterCollided(index);
-  });
-  events->OnEndGameAction.Add([self](bool status) {
-    if (self) self->EndGame(status);
-  });
+  events->OnActivateCollisionWithCharacter.Add(*this, [this](int index) { OnCharacterCollided(index); });
+  events->OnEndGameAction.Add(*this, [this](bool status) { EndGame(status); });
 }
 
 int CharactersCollisionsSystem::CrunchRounds() const {

@@ -19,13 +19,11 @@ void MovingBaseSystem::OnInit() {
   if (game->playerPlane) SwitchOnGravityUnder(PartsRoot(*game->playerPlane));
   tovarn::EventManager* events = tovarn::EventManager::Instance();
   if (!events) return;
-  const platform::Ref<MovingBaseSystem> self(this);
-  events->OnEndVerticalFly.Add([self](platform::Transform* root) {
-    if (self && root) SwitchOnGravityUnder(*root);
+  events->OnEndVerticalFly.Add(*this, [](platform::Transform* root) {
+    if (root) SwitchOnGravityUnder(*root);
   });
-  events->OnPreparingToResult.Add([self] {
-    if (!self) return;
-    for (const auto& plane : self->game->allPlanes)
+  events->OnPreparingToResult.Add(*this, [this] {
+    for (const auto& plane : game->allPlanes)
       if (plane) SwitchOnGravityUnder(PartsRoot(*plane));
   });
 }

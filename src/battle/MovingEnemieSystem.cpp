@@ -32,9 +32,8 @@ void MovingEnemieSystem::OnInit() {
   SetEnemiesKinematic(true);
   if (!game->enemiesPlanes.empty() && enemieChangeSpeedCurve.empty())
     platform::Log::Error("MovingEnemieSystem: enemieChangeSpeedCurve holds no curve; the enemies only react");
-  const platform::Ref<MovingEnemieSystem> self(this);
-  tovarn::Bootstrap::OnStateChangedEvent.Add([self](tovarn::EGamestate state) {
-    if (self && state == tovarn::EGamestate::Result) self->SetEnemiesKinematic(false);
+  tovarn::Bootstrap::OnStateChangedEvent.Add(*this, [this](tovarn::EGamestate state) {
+    if (state == tovarn::EGamestate::Result) SetEnemiesKinematic(false);
   });
 }
 

@@ -25,10 +25,7 @@ void ShootingSystem::OnInit() {
   }
   tovarn::EventManager* events = tovarn::EventManager::Instance();
   if (!events) return;
-  const platform::Ref<ShootingSystem> self(this);
-  events->OnPreparingToResult.Add([self] {
-    if (self) self->DeactivateBullet();
-  });
+  events->OnPreparingToResult.Add(*this, [this] { DeactivateBullet(); });
 }
 
 void ShootingSystem::OnUpdate() {

@@ -15,20 +15,13 @@
 namespace vendaloo {
 
 void StartGameSystem::OnInit() {
-  const platform::Ref<StartGameSystem> self(this);
   if (platform::Button* button = screen->StartGameButton()) {
-    button->onClick.AddListener([self] {
-      if (self) self->PrepareForGame();
-    });
+    button->onClick.AddListener(*this, [this] { PrepareForGame(); });
     button->gameObject().SetActive(false);
   }
   if (tovarn::EventManager* events = tovarn::EventManager::Instance()) {
-    events->OnAllDetailsConnected.Add([self] {
-      if (self) self->Activate();
-    });
-    events->OnStopSpawningBalls.Add([self] {
-      if (self) self->ShowButton();
-    });
+    events->OnAllDetailsConnected.Add(*this, [this] { Activate(); });
+    events->OnStopSpawningBalls.Add(*this, [this] { ShowButton(); });
   }
   // Enemies stand still while the player draws.
   SetEnemyBallsKinematic(true);
@@ -37,10 +30,7 @@ void StartGameSystem::OnInit() {
 void StartGameSystem::Activate() {
   tovarn::EventManager* events = tovarn::EventManager::Instance();
   if (!events) return;
-  const platform::Ref<StartGameSystem> self(this);
-  events->OnAllDetailsAdded.Add([self] {
-    if (self) self->ShowButton();
-  });
+  events->OnAllDetailsAdded.Add(*this, [this] { ShowButton(); });
 }
 
 void StartGameSystem::ShowButton() {

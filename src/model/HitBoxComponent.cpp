@@ -13,6 +13,10 @@ bool HitBoxComponent::IsLayer(const platform::GameObject& object, std::uint32_t 
   return (mask & platform::LayerTable::Bit(object.layer())) != 0;
 }
 
+void HitBoxComponent::Start() {
+  if (!characterComponent) characterComponent = GetComponentInParent<CharacterComponent>();
+}
+
 void HitBoxComponent::ActivateContact(int contactingElementPlaneIndex) {
   if (characterComponent) characterComponent->ActivateContact(contactingElementPlaneIndex);
 }

@@ -20,6 +20,8 @@ class HitBoxComponent : public platform::Component {
   std::uint32_t ballLayer = 0;
   platform::Ref<CharacterComponent> characterComponent;
 
+  // A hit box of a character model finds its character above it.
+  void Start() override;
   void ActivateContact(int contactingElementPlaneIndex);
   static bool IsLayer(const platform::GameObject& object, std::uint32_t mask);
 

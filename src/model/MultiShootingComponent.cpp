@@ -5,10 +5,7 @@
 namespace vendaloo {
 
 void MultiShootingComponent::Start() {
-  const platform::Ref<MultiShootingComponent> self(this);
-  OnShot.Add([self] {
-    if (self) self->Shot();
-  });
+  OnShot.Add(*this, [this] { Shot(); });
   CreateBulletPool();
 }
 

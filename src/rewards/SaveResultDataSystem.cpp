@@ -17,16 +17,13 @@ void SaveResultDataSystem::OnInit() {
   game->LevelRewardInfo.SkinProgress = percentOfSkinForLevelWin;
   isWaitingForRestart = false;
   tovarn::Bootstrap::SaveGame();
-  const platform::Ref<SaveResultDataSystem> self(this);
-  auto restart = [self] {
-    if (self) self->RestartGameWithDelay(0);
-  };
+  auto restart = [this] { RestartGameWithDelay(0); };
   if (!game->win) {
-    if (screen->RetryBtn) screen->RetryBtn->onClick.AddListener(restart);
+    if (screen->RetryBtn) screen->RetryBtn->onClick.AddListener(*this, restart);
     return;
   }
   // The end of the win panel; the reward chain takes this place when it exists.
-  if (screen->ContinueBtn) screen->ContinueBtn->onClick.AddListener(restart);
+  if (screen->ContinueBtn) screen->ContinueBtn->onClick.AddListener(*this, restart);
   SaveLevelProgress();
 }
 

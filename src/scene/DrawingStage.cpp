@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "battle/StartGameSystem.h"
 #include "details/AddingItemMenuSystem.h"
 #include "details/CheckObjectsConnectionSystem.h"
 #include "details/DragItemPlacerSystem.h"
@@ -23,14 +24,12 @@
 #include "model/ArenaLayout.h"
 #include "model/CharacterComponent.h"
 #include "model/CheckConnectionUIComponent.h"
-#include "model/CollidersStorage.h"
 #include "model/HapticManager.h"
 #include "platform/Engine.h"
 #include "platform/Prefab.h"
 #include "platform/animation/Animator.h"
 #include "platform/camera/MultiTargetCamera.h"
 #include "platform/physics/BoxCollider.h"
-#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/Rigidbody.h"
@@ -50,6 +49,7 @@
 #include "platform/ui/UiSprites.h"
 #include "scene/BallTemplate.h"
 #include "scene/BluePrintTemplates.h"
+#include "scene/CharacterTemplates.h"
 #include "scene/DetailTemplates.h"
 #include "scene/DetailsMenu.h"
 #include "scene/DrawingSprites.h"
@@ -132,43 +132,6 @@ const platform::Prefab& RegisterConnectionMarker() {
       if (imageRef) imageRef->color = kMarkerMissingColor;
       platform::Tween::Scale(a.transform(), 1.35f, 0.18f).SetLoops(6, platform::LoopType::Yoyo);
     });
-  });
-}
-
-void AddModelPiece(platform::PrimitiveType type, const std::string& name, platform::Transform& parent,
-                   glm::vec3 position, glm::vec3 scale, const char* color) {
-  GameObject& piece = platform::CreatePrimitive(type, name, &parent);
-  piece.transform().SetLocalPosition(position);
-  piece.transform().SetLocalScale(scale);
-  piece.GetComponent<platform::MeshRenderer>()->SetSharedMaterial(SharedLitMaterial(ParseHexColor(color)));
-}
-
-// The pilot: its pivot is at its feet, on the blueprint's seat.
-const platform::Prefab& RegisterCharacter() {
-  return platform::PrefabRegistry::Register("Character", [](GameObject& root) {
-    root.SetLayer(kSpawningObjectsLayer);
-    auto& body = root.AddComponent<platform::Rigidbody>();
-    body.SetIsKinematic(true);
-    body.SetUseGravity(false);
-    auto& capsule = root.AddComponent<platform::CapsuleCollider>();
-    capsule.SetRadius(0.17f);
-    capsule.SetHeight(0.78f);
-    capsule.SetCenter({0, 0.39f, 0});
-    auto& character = root.AddComponent<CharacterComponent>();
-    character._collider = capsule;
-    character.pointToCheckConnections = root.transform();
-  });
-}
-
-const platform::Prefab& RegisterCharacterModel() {
-  return platform::PrefabRegistry::Register("CharacterModel", [](GameObject& root) {
-    platform::Transform& t = root.transform();
-    AddModelPiece(platform::PrimitiveType::Capsule, "Body", t, {0, 0.3f, 0}, {0.3f, 0.2f, 0.26f}, "#E8663D");
-    AddModelPiece(platform::PrimitiveType::Sphere, "Head", t, {0, 0.64f, 0}, glm::vec3(0.27f), "#F4C9A0");
-    AddModelPiece(platform::PrimitiveType::Cube, "Visor", t, {0, 0.66f, -0.12f}, {0.2f, 0.07f, 0.05f}, "#23324F");
-    AddModelPiece(platform::PrimitiveType::Sphere, "Helmet", t, {0, 0.72f, 0.02f}, {0.29f, 0.16f, 0.28f}, "#F2F2F2");
-    root.AddComponent<platform::Animator>();
-    root.AddComponent<CollidersStorage>();
   });
 }
 
@@ -337,6 +300,7 @@ void BuildDrawingStage() {
   placer.ballLayer = platform::LayerTable::Bit(kPlayerBallLayer);
   placer.mainCamera = camera.GetComponent<platform::Camera>();
   placer.fingerOffset = kFingerOffset;
+  AddSystem<StartGameSystem>(state);
 }
 
 }  // namespace vendaloo

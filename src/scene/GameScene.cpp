@@ -4,6 +4,7 @@
 #include "scene/BluePrintTemplates.h"
 #include "scene/DetailTemplates.h"
 #include "scene/DrawingStage.h"
+#include "scene/FightSettings.h"
 #include "scene/GameConfigAsset.h"
 #include "scene/GameStage.h"
 #include "scene/InstallersBuilder.h"
@@ -17,6 +18,7 @@ void RegisterGameScene() {
   RegisterGameConfigContent();
   RegisterBluePrintContent();
   RegisterDetailsContent();
+  RegisterFightContent();
   platform::SceneManager::RegisterScene(kGameSceneIndex, [](platform::Scene&) {
     BuildScreens();
     BuildStates();

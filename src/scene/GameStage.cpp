@@ -11,14 +11,31 @@
 #include "battle/BallColoringSystem.h"
 #include "battle/BallDestroySystem.h"
 #include "battle/BallSignalsInjectionSystem.h"
+#include "battle/CameraMovingSystem.h"
+#include "battle/CameraMultiTargetingSystem.h"
+#include "battle/CharactersCollisionsSystem.h"
 #include "battle/CheckBallsConnectionToRotorsSystem.h"
+#include "battle/EnemieTargetingSystem.h"
+#include "battle/MovingBaseSystem.h"
+#include "battle/MovingEnemieSystem.h"
+#include "battle/MovingPlayerPlaneSystem.h"
+#include "battle/PlayerInputSystem.h"
 #include "battle/PrepareMovingSystem.h"
+#include "battle/RotatingEnemiePlaneSystem.h"
+#include "battle/RotatingPlayerPlaneSystem.h"
+#include "battle/ShootingSystem.h"
 #include "framework/states/GameStateSetuper.h"
+#include "model/ArenaLayout.h"
 #include "model/HapticManager.h"
 #include "platform/Engine.h"
 #include "platform/render/Material.h"
+#include "platform/services/Services.h"
+#include "rewards/SaveResultDataSystem.h"
+#include "rewards/ShowResultSystem.h"
 #include "scene/BallTemplate.h"
 #include "scene/BreakingBallTemplate.h"
+#include "scene/FightSettings.h"
+#include "scene/FightStage.h"
 
 namespace vendaloo {
 
@@ -31,10 +48,10 @@ constexpr int kFragmentSetsPerFighter = 6;
 constexpr float kMinBurstSpeed = 3;  // velocity change of each fragment, metres per second
 constexpr float kMaxBurstSpeed = 6;
 
-tovarn::GameStateSetuper& GameState() {
+tovarn::GameStateSetuper& State(tovarn::EGamestate type) {
   for (auto* setuper : platform::FindObjectsOfType<tovarn::GameStateSetuper>(true))
-    if (setuper->type == tovarn::EGamestate::Game) return *setuper;
-  throw std::logic_error("The fight stage needs the Game state");
+    if (setuper->type == type) return *setuper;
+  throw std::logic_error("The fight stage needs the " + tovarn::FramerokExtensions::GetName(type) + " state");
 }
 
 template <class S>
@@ -56,10 +73,54 @@ void AddBallBreaking(tovarn::GameStateSetuper& state) {
   breaking._forceMode = platform::ForceMode::VelocityChange;
 }
 
+void AddFightSystems(tovarn::GameStateSetuper& state, const FightRig& rig, const FightSettings& settings) {
+  AddSystem<PlayerInputSystem>(state);
+  auto& moving = AddSystem<MovingPlayerSystem>(state);
+  moving.dstToGroundToNotMoveDown = settings.dstToGroundToNotMoveDown;
+  moving.groundYPosition = kGroundYPosition;
+  AddSystem<RotatingPlayerPlaneSystem>(state).returningToZeroAngleSpeed = 3;
+  AddSystem<RotatingEnemiePlaneSystem>(state);
+  auto& targeting = AddSystem<EnemieTargetingSystem>(state);
+  targeting.offset = {0, 0.5f, 0};
+  targeting._cameraMultiTarget = rig.multiTarget;
+  AddSystem<CharactersCollisionsSystem>(state)._mainCamMultiTarget = rig.multiTarget;
+  auto& shooting = AddSystem<ShootingSystem>(state);
+  shooting.enemiesMat = EnemyBulletMaterial();
+  shooting.hapticManager = &platform::Services::Haptics();
+  auto& camera = AddSystem<CameraMovingSystem>(state);
+  camera.cameraAnimator = rig.cameraAnimator;
+  camera.bothCamera = rig.bothCamera;
+  camera.playerCamera = rig.playerCamera;
+  camera.explosion = rig.explosion;
+  AddSystem<CameraMultiTargetingSystem>(state)._cameraMultiTarget = rig.multiTarget;
+}
+
+void AddEnemyDriver(tovarn::GameStateSetuper& state, const FightSettings& settings) {
+  auto& enemies = AddSystem<MovingEnemieSystem>(state);
+  enemies.enemieChangeSpeedCurve = settings.Curves();
+  enemies.timeOnCurve = settings.timeOnCurve;
+  enemies.timeForAI = settings.timeForAI;
+  enemies.closeHorisontalDisntace = settings.closeHorisontalDisntace;
+  enemies.farVerticalDisntace = settings.farVerticalDisntace;
+}
+
+void BuildResultSystems(const FightRig& rig, const FightSettings& settings) {
+  tovarn::GameStateSetuper& state = State(tovarn::EGamestate::Result);
+  AddSystem<SaveResultDataSystem>(state);
+  AddSystem<ShowResultSystem>(state);
+  auto& hover = AddSystem<MovingPlayerPlaneSystem>(state);
+  hover._cameraMultiTarget = rig.multiTarget;
+  hover.amplitude = settings.hoverAmplitude;
+  hover.period = settings.hoverPeriod;
+}
+
 }  // namespace
 
 void BuildGameStage() {
-  tovarn::GameStateSetuper& state = GameState();
+  const FightRig rig = BuildFightRig();
+  const FightSettings& settings = FightSettingsAsset();
+  tovarn::GameStateSetuper& state = State(tovarn::EGamestate::Game);
+  // Numbers the fighters before anything reads an index.
   AddSystem<PrepareMovingSystem>(state);
   AddSystem<BallSignalsInjectionSystem>(state);
   AddSystem<AddHeealthToBallsnearItemsSystem>(state);
@@ -68,8 +129,11 @@ void BuildGameStage() {
   AddSystem<BallCollisionImpactSystem>(state).hapticManager = platform::FindObjectOfType<HapticManager>(true);
   AddSystem<BallDestroySystem>(state);
   AddBallBreaking(state);
+  AddFightSystems(state, rig, settings);
+  AddEnemyDriver(state, settings);
   // The walk comes last, after everything that moves, drives or bursts.
   AddSystem<CheckBallsConnectionToRotorsSystem>(state);
+  BuildResultSystems(rig, settings);
 }
 
 }  // namespace vendaloo

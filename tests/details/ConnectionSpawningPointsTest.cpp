@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "details/SpawningPointsComponent.h"
 #include "model/AttackComponent.h"
 #include "model/ChainsawItemComponent.h"
@@ -84,7 +86,8 @@ TEST_F(ConnectionSpawningPointsTest, DetailsTakeTheFreePointsOfTheirKindAndTheRe
     if (gun->transform().parent()) continue;
     ++loose;
     EXPECT_NEAR(gun->transform().localEulerAngles().z, 180.0f, 1e-3f);
-    EXPECT_EQ(gun->GetComponent<ShootingComponent>()->direction, 0);
+    const platform::Ref<ShootingComponent> shooting(gun->GetComponent<ShootingComponent>());
+    EXPECT_EQ(std::count(plane->shootingComponents.begin(), plane->shootingComponents.end(), shooting), 0);
   }
   EXPECT_EQ(loose, 1);
 }

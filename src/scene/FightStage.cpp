@@ -1,0 +1,231 @@
+#include "scene/FightStage.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "framework/screens/DrawingUIScreen.h"
+#include "framework/screens/GameUIScreen.h"
+#include "framework/screens/ResultUIScreen.h"
+#include "model/BulletComponent.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/animation/Animator.h"
+#include "platform/camera/CameraBrain.h"
+#include "platform/camera/MultiTargetCamera.h"
+#include "platform/camera/VirtualCamera.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/LayerMask.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/TrailRenderer.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiKit.h"
+#include "platform/ui/UiSprites.h"
+#include "scene/CameraHandover.h"
+#include "scene/FightSettings.h"
+#include "scene/Layers.h"
+
+namespace vendaloo {
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+
+// The two-fighter view backs off along its own axis until both characters fit.
+const glm::vec3 kBothOffset{0, 1.5f, -12};
+const glm::vec3 kPlayerOffset{0, 1.2f, -9};
+constexpr float kFramingPadding = 2.5f;
+constexpr float kBlendSeconds = 1.2f;
+const Color kPlayerBulletColor = Color::FromBytes(255, 214, 64);
+const Color kEnemyBulletColor = Color::FromBytes(226, 48, 40);
+const Color kArrowColor = Color::FromBytes(226, 48, 40, 230);
+
+// Long along its flight: a 0.32 step of a bullet at 16 units a second cannot carry it past a
+// 0.3 ball.
+const glm::vec3 kBulletTrigger{0.5f, 0.16f, 0.16f};
+const glm::vec3 kBulletLook{0.24f, 0.14f, 0.14f};
+
+template <class T>
+T& FindOrFail(const char* what) {
+  auto* found = platform::FindObjectOfType<T>(true);
+  if (!found) throw std::logic_error(std::string("The fight stage needs ") + what);
+  return *found;
+}
+
+GameObject& FindObjectOrFail(const std::string& name) {
+  GameObject* found = platform::Engine::Current().scene().Find(name);
+  if (!found) throw std::logic_error("The fight stage needs the scene object \"" + name + "\"");
+  return *found;
+}
+
+platform::VirtualCamera& AddVirtualCamera(const std::string& name, platform::Transform& parent, glm::vec3 offset) {
+  GameObject& object = platform::CreateGameObject(name, &parent);
+  auto& camera = object.AddComponent<platform::VirtualCamera>();
+  camera.followOffset = offset;
+  camera.followSmoothTime = 0.25f;
+  return camera;
+}
+
+FightRig BuildCameraRig() {
+  GameObject& main = FindObjectOrFail("Main Camera");
+  GameObject& rig = platform::CreateGameObject("CameraRig");
+  FightRig built;
+  auto& animator = rig.AddComponent<platform::Animator>();
+  built.cameraAnimator = animator;
+
+  platform::VirtualCamera& drawing = AddVirtualCamera("Drawing", rig.transform(), glm::vec3(0));
+  drawing.transform().SetPositionAndRotation(main.transform().position(), main.transform().rotation());
+  platform::VirtualCamera& both = AddVirtualCamera("Both", rig.transform(), kBothOffset);
+  // Added after the virtual camera, so its framing has the last word on "Both".
+  auto& framing = both.gameObject().AddComponent<platform::MultiTargetCamera>();
+  framing.offset = kBothOffset;
+  framing.padding = kFramingPadding;
+  framing.smoothTime = 0.35f;
+  platform::VirtualCamera& player = AddVirtualCamera("Player", rig.transform(), kPlayerOffset);
+  built.bothCamera = both;
+  built.playerCamera = player;
+  built.multiTarget = framing;
+
+  auto& brain = main.AddComponent<platform::CameraBrain>();
+  brain.blendTime = kBlendSeconds;
+  brain.Activate(drawing);
+  brain.BindState(animator, "Both", both);
+  brain.BindState(animator, "Player", player);
+
+  auto& handover = rig.AddComponent<CameraHandover>();
+  handover.brain = brain;
+  handover.drawingFraming = main.GetComponent<platform::MultiTargetCamera>();
+  handover.drawingCamera = drawing;
+  handover.fightCameras = {built.bothCamera, built.playerCamera};
+
+  GameObject& blast = platform::CreateGameObject("BlowUp");
+  auto& explosion = blast.AddComponent<platform::ParticleSystem>();
+  explosion.loop = false;
+  explosion.playOnAwake = false;
+  explosion.duration = 0.4f;
+  explosion.startLifetime = 0.6f;
+  explosion.startSpeed = 6;
+  explosion.startSize = 0.35f;
+  explosion.endSize = 0.1f;
+  explosion.startColor = Color::FromBytes(255, 170, 60);
+  explosion.shape = platform::ParticleShape::Sphere;
+  explosion.shapeRadius = 0.3f;
+  explosion.rateOverTime = 0;
+  explosion.bursts = {{0, 40}};
+  built.explosion = explosion;
+  return built;
+}
+
+void BuildFightScreen() {
+  auto& screen = FindOrFail<tovarn::GameUIScreen>("the fight screen");
+  platform::Transform& view = screen.screen->transform();
+  // Floating, over the whole screen: the finger lands anywhere and steers from there.
+  screen._joystick = platform::UiKit::Stick(view, "Joystick", {{0.5f, 0.5f}, {0, 0}, {1080, 1920}}, 150);
+
+  GameObject& arrow = platform::UiKit::Node(view, "EnemyArrow", {{0, 0}, {0, 0}, {110, 110}});
+  auto& disc = arrow.AddComponent<platform::Image>();
+  disc.sprite = platform::UiSprites::Circle();
+  disc.color = kArrowColor;
+  disc.raycastTarget = false;
+  GameObject& turning = platform::UiKit::Node(arrow.transform(), "Turning", {{0.5f, 0.5f}, {0, 0}, {110, 110}});
+  // The tip sits on the turning part's -x side: the rotation adds half a turn to the heading.
+  GameObject& tip = platform::UiKit::Node(turning.transform(), "Tip", {{0.5f, 0.5f}, {-62, 0}, {40, 40}});
+  auto& tipImage = tip.AddComponent<platform::Image>();
+  tipImage.color = kArrowColor;
+  tipImage.raycastTarget = false;
+  tip.transform().SetLocalEulerAngles({0, 0, 45});
+  screen._targetingImage = disc;
+  screen._rotatingPartTargetingImage = platform::RectTransform::Of(turning);
+  arrow.SetActive(false);
+}
+
+GameObject& ResultPanel(platform::Transform& view, const std::string& name, const std::string& title,
+                        const Color& titleColor) {
+  GameObject& panel = platform::UiKit::Node(view, name, {{0.5f, 0.5f}, {0, 150}, {860, 640}});
+  platform::UiKit::Panel(panel.transform(), "Panel", {{0.5f, 0.5f}, {0, 0}, {860, 640}});
+  platform::UiKit::Label(panel.transform(), "Title", title, {{0.5f, 1}, {0, -140}, {800, 160}}, 110, titleColor);
+  panel.SetActive(false);
+  return panel;
+}
+
+void BuildResultScreen() {
+  auto& screen = FindOrFail<tovarn::ResultUIScreen>("the result screen");
+  platform::Transform& view = screen.screen->transform();
+  GameObject& win = ResultPanel(view, "WinPanel", "YOU WIN!", platform::UiPalette::kPrimary);
+  platform::UiKit::Label(win.transform(), "Hint", "The next fighter is waiting", {{0.5f, 0.5f}, {0, 20}, {800, 80}},
+                         50);
+  screen.ContinueBtn = platform::UiKit::TextButton(win.transform(), "Continue", "CONTINUE",
+                                                   {{0.5f, 0}, {0, 150}, {560, 170}}, platform::UiPalette::kSuccess);
+  screen.winPanel = win;
+  GameObject& lose = ResultPanel(view, "LosePanel", "YOU LOST", platform::UiPalette::kDanger);
+  platform::UiKit::Label(lose.transform(), "Hint", "Draw a new fighter and try again",
+                         {{0.5f, 0.5f}, {0, 20}, {800, 80}}, 50);
+  screen.RetryBtn = platform::UiKit::TextButton(lose.transform(), "Retry", "RETRY", {{0.5f, 0}, {0, 150}, {560, 170}});
+  screen.losePanel = lose;
+}
+
+void BuildStartButton() {
+  auto& screen = FindOrFail<tovarn::DrawingUIScreen>("the drawing screen");
+  platform::Transform& view = screen.screen->transform();
+  screen._startGameButton =
+      platform::UiKit::TextButton(view, "StartButton", "FIGHT!", {{0.5f, 0}, {0, 300}, {600, 190}});
+  screen._startGameButton->gameObject().SetActive(false);
+}
+
+std::shared_ptr<platform::Material> LitMaterial(const Color& color) {
+  return std::make_shared<platform::Material>(platform::Shaders::kStandard, color);
+}
+
+}  // namespace
+
+std::shared_ptr<platform::Material> EnemyBulletMaterial() {
+  static const auto material = LitMaterial(kEnemyBulletColor);
+  return material;
+}
+
+const platform::Prefab& RegisterBulletTemplate() {
+  return platform::PrefabRegistry::Register("Bullet", [](GameObject& root) {
+    root.SetLayer(kBulletLayer);
+    // Moved by hand each physics step; dynamic so that its trigger meets kinematic hit boxes.
+    auto& body = root.AddComponent<platform::Rigidbody>();
+    body.SetUseGravity(false);
+    auto& trigger = root.AddComponent<platform::BoxCollider>();
+    trigger.SetSize(kBulletTrigger);
+    trigger.SetIsTrigger(true);
+    auto& trail = root.AddComponent<platform::TrailRenderer>();
+    trail.startWidth = 0.12f;
+    trail.endWidth = 0;
+    trail.minVertexDistance = 0.05f;
+    trail.startColor = Color::White().WithAlpha(0.9f);
+    trail.endColor = Color::White().WithAlpha(0);
+    trail.SetSharedMaterial(std::make_shared<platform::Material>(platform::Shaders::kUnlit, Color::White()));
+    GameObject& look = platform::CreatePrimitive(platform::PrimitiveType::Sphere, "Mesh", &root.transform());
+    look.transform().SetLocalScale(kBulletLook);
+    static const auto playerLook = LitMaterial(kPlayerBulletColor);
+    look.GetComponent<platform::MeshRenderer>()->SetSharedMaterial(playerLook);
+    auto& bullet = root.AddComponent<BulletComponent>();
+    const FightSettings& settings = FightSettingsAsset();
+    bullet.startDamage = bullet.damage = settings.bulletDamage;
+    bullet.startTrailRenderTime = settings.trailSeconds;
+    bullet.collider = trigger;
+    bullet.trailRenderer = trail;
+    bullet.hitBoxLayer = platform::LayerTable::Bit(kHitBoxLayer);
+    bullet.ballLayer = platform::LayerTable::Bit(kPlayerBallLayer) | platform::LayerTable::Bit(kEnemyBallLayer);
+  });
+}
+
+FightRig BuildFightRig() {
+  BuildFightScreen();
+  BuildResultScreen();
+  BuildStartButton();
+  return BuildCameraRig();
+}
+
+}  // namespace vendaloo
