@@ -8,6 +8,7 @@
 #include "framework/pooling/PoolingSystem.h"
 #include "framework/records/GameData.h"
 #include "model/BulletComponent.h"
+#include "model/HapticManager.h"
 #include "model/PlaneComponent.h"
 #include "model/ShootingComponent.h"
 #include "platform/GameObject.h"
@@ -80,7 +81,7 @@ void ShootingSystem::SpawnBullet(int gunIndex, PlaneComponent& plane) {
 
   bullet->SwitchOffTrail();
   object.SetActive(true);
-  bullet->Init(plane.speedOfBulletsMultiplier * gun->BulletSpeed(), hapticManager);
+  bullet->Init(plane.speedOfBulletsMultiplier * gun->BulletSpeed(), hapticManager.Get());
   bullet->MultiplyDamage(plane.bulletDamageMultiplier);
   bullet->speedDirection = direction;
   // The trigger is long along the flight, so one step never carries it past a ball.

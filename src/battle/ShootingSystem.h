@@ -8,13 +8,13 @@
 #include "platform/Ref.h"
 
 namespace platform {
-class HapticsService;
 class Material;
 }  // namespace platform
 
 namespace vendaloo {
 
 class BulletComponent;
+class HapticManager;
 class PlaneComponent;
 
 class ShootingSystem : public tovarn::GameSystem,
@@ -24,7 +24,7 @@ class ShootingSystem : public tovarn::GameSystem,
  public:
   // Scene data.
   std::shared_ptr<platform::Material> enemiesMat;
-  platform::HapticsService* hapticManager = nullptr;
+  platform::Ref<HapticManager> hapticManager;
 
   std::vector<platform::Ref<BulletComponent>> bulletList;
   int bulletCount = 0;  // the player's bullets fired, for the skin rotation

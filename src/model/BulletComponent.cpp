@@ -2,6 +2,7 @@
 
 #include "model/BallComponent.h"
 #include "model/CharacterComponent.h"
+#include "model/HapticManager.h"
 #include "model/HitBoxComponent.h"
 #include "platform/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -9,13 +10,12 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TrailRenderer.h"
-#include "platform/services/HapticsService.h"
 
 namespace vendaloo {
 
 void BulletComponent::Awake() { Rb = GetComponent<platform::Rigidbody>(); }
 
-void BulletComponent::Init(float bulletSpeed, platform::HapticsService* haptics) {
+void BulletComponent::Init(float bulletSpeed, HapticManager* haptics) {
   speed = bulletSpeed;
   hapticManager = haptics;
   if (lifetime_.IsRunning()) StopRoutine(lifetime_);
@@ -78,7 +78,7 @@ void BulletComponent::OnTriggerEnter(platform::Collider& other) {
 }
 
 void BulletComponent::Hit() {
-  if (hapticManager) hapticManager->Vibrate();
+  if (hapticManager) hapticManager->VibrateShort();
   SwitchOffTrail();
   collider->SetEnabled(false);
   if (!gameObject().activeInHierarchy()) return;

@@ -13,7 +13,6 @@
 
 namespace platform {
 class Collider;
-class HapticsService;
 class Material;
 class Mesh;
 class Rigidbody;
@@ -21,6 +20,8 @@ class TrailRenderer;
 }  // namespace platform
 
 namespace vendaloo {
+
+class HapticManager;
 
 class BulletComponent : public platform::Component {
  public:
@@ -38,14 +39,14 @@ class BulletComponent : public platform::Component {
   // Seconds from a firing until the bullet is put away, if it hit nothing.
   float dstryTime = 5;
   float speed = 0;
-  platform::HapticsService* hapticManager = nullptr;
+  platform::Ref<HapticManager> hapticManager;
   platform::Ref<platform::Rigidbody> Rb;
 
   void Awake() override;
   void OnTriggerEnter(platform::Collider& other) override;
 
   // A new flight: speed, haptics, and the put-away timer counted from now.
-  void Init(float bulletSpeed, platform::HapticsService* haptics);
+  void Init(float bulletSpeed, HapticManager* haptics);
   void MultiplyDamage(float factor) { damage = static_cast<int>(static_cast<float>(startDamage) * factor); }
   // An empty list or no mesh keeps the bullet's own look.
   void SetMaterial(const std::vector<std::shared_ptr<platform::Material>>& materials);

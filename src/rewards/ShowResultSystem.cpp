@@ -2,6 +2,7 @@
 
 #include "framework/records/GameData.h"
 #include "framework/records/PlayerData.h"
+#include "model/HapticManager.h"
 #include "platform/services/Services.h"
 
 namespace vendaloo {
@@ -10,10 +11,10 @@ void ShowResultSystem::OnInit() {
   screen->HideBothPanels();
   if (game->win) {
     platform::Services::Ads().LevelCompleted(player->completedLevelCount);
-    platform::Services::Haptics().Play(platform::HapticPattern::Success);
+    if (hapticManager) hapticManager->VibrateSuccess();
   } else {
     platform::Services::Ads().LevelFailed(player->completedLevelCount);
-    platform::Services::Haptics().Play(platform::HapticPattern::Warning);
+    if (hapticManager) hapticManager->VibrateFail();
   }
   StartRoutine(ShowAfterPause(game->win));
 }

@@ -3,13 +3,19 @@
 // goes to the level analytics and the phone gives its success or failure feedback.
 #include "framework/screens/ResultUIScreen.h"
 #include "framework/states/GameSystemWithScreen.h"
+#include "platform/Ref.h"
 #include "platform/Routine.h"
 
 namespace vendaloo {
 
+class HapticManager;
+
 class ShowResultSystem : public tovarn::GameSystemWithScreen<tovarn::ResultUIScreen>, public tovarn::IIniting {
  public:
   static constexpr float kPanelDelaySeconds = 3.0f;
+
+  // Scene data.
+  platform::Ref<HapticManager> hapticManager;
 
   void OnInit() override;
   void ShowWin();

@@ -29,7 +29,6 @@
 #include "model/HapticManager.h"
 #include "platform/Engine.h"
 #include "platform/render/Material.h"
-#include "platform/services/Services.h"
 #include "rewards/SaveResultDataSystem.h"
 #include "rewards/ShowResultSystem.h"
 #include "scene/BallTemplate.h"
@@ -86,7 +85,7 @@ void AddFightSystems(tovarn::GameStateSetuper& state, const FightRig& rig, const
   AddSystem<CharactersCollisionsSystem>(state)._mainCamMultiTarget = rig.multiTarget;
   auto& shooting = AddSystem<ShootingSystem>(state);
   shooting.enemiesMat = EnemyBulletMaterial();
-  shooting.hapticManager = &platform::Services::Haptics();
+  shooting.hapticManager = platform::FindObjectOfType<HapticManager>(true);
   auto& camera = AddSystem<CameraMovingSystem>(state);
   camera.cameraAnimator = rig.cameraAnimator;
   camera.bothCamera = rig.bothCamera;
@@ -107,7 +106,7 @@ void AddEnemyDriver(tovarn::GameStateSetuper& state, const FightSettings& settin
 void BuildResultSystems(const FightRig& rig, const FightSettings& settings) {
   tovarn::GameStateSetuper& state = State(tovarn::EGamestate::Result);
   AddSystem<SaveResultDataSystem>(state);
-  AddSystem<ShowResultSystem>(state);
+  AddSystem<ShowResultSystem>(state).hapticManager = platform::FindObjectOfType<HapticManager>(true);
   auto& hover = AddSystem<MovingPlayerPlaneSystem>(state);
   hover._cameraMultiTarget = rig.multiTarget;
   hover.amplitude = settings.hoverAmplitude;
