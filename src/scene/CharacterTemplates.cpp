@@ -81,36 +81,39 @@ const platform::Prefab& RegisterCharacter() {
   });
 }
 
+PilotRig BuildPilotRig(GameObject& root, const std::string& bodyColor, const std::string& headColor) {
+  platform::Transform& t = root.transform();
+  // The body's renderer comes first: the character tints the first renderer it finds.
+  GameObject& torso = AddBone("BodyBone", t, {0, 0.3f, 0}, 0.12f);
+  AddModelPiece(platform::PrimitiveType::Capsule, "Body", torso.transform(), {0, 0, 0}, {0.3f, 0.2f, 0.26f}, bodyColor);
+  GameObject& head = AddBone("HeadBone", t, {0, 0.64f, 0}, 0.13f);
+  AddModelPiece(platform::PrimitiveType::Sphere, "Head", head.transform(), {0, 0, 0}, glm::vec3(0.27f), headColor);
+  for (float side : {-1.0f, 1.0f}) {
+    const std::string suffix = side < 0 ? "L" : "R";
+    GameObject& arm = AddBone("Arm" + suffix, t, {side * 0.2f, 0.36f, 0}, 0.05f);
+    AddModelPiece(platform::PrimitiveType::Capsule, "ArmMesh", arm.transform(), {0, 0, 0}, {0.08f, 0.1f, 0.08f},
+                  bodyColor);
+    GameObject& leg = AddBone("Leg" + suffix, t, {side * 0.08f, 0.08f, 0}, 0.05f);
+    AddModelPiece(platform::PrimitiveType::Capsule, "LegMesh", leg.transform(), {0, 0, 0}, {0.09f, 0.09f, 0.09f},
+                  "#23324F");
+  }
+  auto& storage = root.AddComponent<CollidersStorage>();
+  storage.Colliders.emplace_back(AddHitBox("BodyHitBox", torso.transform(), {0.34f, 0.46f, 0.3f}));
+  storage.Colliders.emplace_back(AddHitBox("HeadHitBox", head.transform(), {0.3f, 0.3f, 0.3f}));
+  auto& animator = root.AddComponent<platform::Animator>();
+  // The jolt of a touch.
+  animator.OnTrigger(
+      "Collision", [](platform::Animator& a) { platform::Tween::PunchScale(a.transform(), glm::vec3(0.25f), 0.35f); });
+  return {&torso.transform(), &head.transform()};
+}
+
 const platform::Prefab& RegisterCharacterModel(const std::string& name, const std::string& bodyColor) {
   return platform::PrefabRegistry::Register(name, [bodyColor](GameObject& root) {
-    platform::Transform& t = root.transform();
-    // The body's renderer comes first: the character tints the first renderer it finds.
-    GameObject& torso = AddBone("BodyBone", t, {0, 0.3f, 0}, 0.12f);
-    AddModelPiece(platform::PrimitiveType::Capsule, "Body", torso.transform(), {0, 0, 0}, {0.3f, 0.2f, 0.26f},
-                  bodyColor);
-    GameObject& head = AddBone("HeadBone", t, {0, 0.64f, 0}, 0.13f);
-    AddModelPiece(platform::PrimitiveType::Sphere, "Head", head.transform(), {0, 0, 0}, glm::vec3(0.27f), "#F4C9A0");
-    AddModelPiece(platform::PrimitiveType::Cube, "Visor", head.transform(), {0, 0.02f, -0.12f}, {0.2f, 0.07f, 0.05f},
+    const PilotRig rig = BuildPilotRig(root, bodyColor, "#F4C9A0");
+    AddModelPiece(platform::PrimitiveType::Cube, "Visor", *rig.head, {0, 0.02f, -0.12f}, {0.2f, 0.07f, 0.05f},
                   "#23324F");
-    AddModelPiece(platform::PrimitiveType::Sphere, "Helmet", head.transform(), {0, 0.08f, 0.02f}, {0.29f, 0.16f, 0.28f},
+    AddModelPiece(platform::PrimitiveType::Sphere, "Helmet", *rig.head, {0, 0.08f, 0.02f}, {0.29f, 0.16f, 0.28f},
                   "#F2F2F2");
-    for (float side : {-1.0f, 1.0f}) {
-      const std::string suffix = side < 0 ? "L" : "R";
-      GameObject& arm = AddBone("Arm" + suffix, t, {side * 0.2f, 0.36f, 0}, 0.05f);
-      AddModelPiece(platform::PrimitiveType::Capsule, "ArmMesh", arm.transform(), {0, 0, 0}, {0.08f, 0.1f, 0.08f},
-                    bodyColor);
-      GameObject& leg = AddBone("Leg" + suffix, t, {side * 0.08f, 0.08f, 0}, 0.05f);
-      AddModelPiece(platform::PrimitiveType::Capsule, "LegMesh", leg.transform(), {0, 0, 0}, {0.09f, 0.09f, 0.09f},
-                    "#23324F");
-    }
-    auto& storage = root.AddComponent<CollidersStorage>();
-    storage.Colliders.emplace_back(AddHitBox("BodyHitBox", torso.transform(), {0.34f, 0.46f, 0.3f}));
-    storage.Colliders.emplace_back(AddHitBox("HeadHitBox", head.transform(), {0.3f, 0.3f, 0.3f}));
-    auto& animator = root.AddComponent<platform::Animator>();
-    // The jolt of a touch.
-    animator.OnTrigger("Collision", [](platform::Animator& a) {
-      platform::Tween::PunchScale(a.transform(), glm::vec3(0.25f), 0.35f);
-    });
   });
 }
 

@@ -55,8 +55,11 @@
 #include "scene/DrawingSprites.h"
 #include "scene/Layers.h"
 #include "scene/SceneColors.h"
+#include "scene/ShopStage.h"
 #include "scene/StandInEnemySystem.h"
-#include "scene/StarterSkinSystem.h"
+#include "shop/SelectBallSkinSystem.h"
+#include "shop/ShopLoaderSystem.h"
+#include "shop/SwitchingShopSystem.h"
 
 namespace vendaloo {
 
@@ -261,6 +264,7 @@ void BuildDrawingStage() {
   platform::MultiTargetCamera& camera = FrameDrawing(spawn.transform());
   platform::TrailRenderer& trail = BuildStrokeMarker();
   BallsPool& pool = BuildBallsPool();
+  const ShopStageParts shop = BuildShopStage();
 
   static const std::shared_ptr<BluePrintsConfig> bluePrints = RegisterBluePrintTemplates();
   const DetailSets& detailSets = DetailTemplates();
@@ -273,7 +277,9 @@ void BuildDrawingStage() {
   fighter.bluePrintsConfig = bluePrints.get();
   fighter.characterPrefab = &RegisterCharacter();
   fighter.playerSpawnTransform = spawn.transform();
-  AddSystem<StarterSkinSystem>(state).characterModel = &RegisterCharacterModel();
+  // The shop puts the worn skins on: its pilot creates the fighter, its ball skin dresses the balls.
+  AddSystem<SelectBallSkinSystem>(state);
+  ConfigureShopLoader(AddSystem<ShopLoaderSystem>(state), shop);
   auto& markers = AddSystem<CheckObjectsConnectionSystem>(state);
   markers.mainCamera = camera.GetComponent<platform::Camera>();
   markers.connectingUIPrefab = &RegisterConnectionMarker();
@@ -301,6 +307,7 @@ void BuildDrawingStage() {
   placer.mainCamera = camera.GetComponent<platform::Camera>();
   placer.fingerOffset = kFingerOffset;
   AddSystem<StartGameSystem>(state);
+  AddSystem<SwitchingShopSystem>(state);
 }
 
 }  // namespace vendaloo

@@ -6,7 +6,9 @@
 #include "framework/screens/DrawingUIScreen.h"
 #include "framework/screens/GameUIScreen.h"
 #include "framework/screens/LoadingUIScreen.h"
+#include "framework/screens/MenuUIScreen.h"
 #include "framework/screens/ResultUIScreen.h"
+#include "framework/screens/ShopUIScreen.h"
 #include "framework/screens/UIManager.h"
 #include "platform/Engine.h"
 #include "platform/animation/Animator.h"
@@ -134,6 +136,10 @@ void BuildScreens() {
       overlayRef;
   AddScreen<tovarn::ResultUIScreen>("ResultScreen", canvas.transform(), tovarn::EGamestate::Result)
       .commonCanvasComponent = overlayRef;
+  // The menu's buttons live on the drawing screen; the shop opens in its place (the shop stage).
+  AddScreen<tovarn::MenuUIScreen>("MenuScreen", canvas.transform(), tovarn::EGamestate::Menu).commonCanvasComponent =
+      overlayRef;
+  AddScreen<tovarn::ShopUIScreen>("ShopScreen", canvas.transform(), tovarn::EGamestate::Shop);
 
   AddConfigured<tovarn::UIManager>(platform::CreateGameObject("UIManager"), [&](tovarn::UIManager& manager) {
     manager.backgroundScreen = platform::Ref<platform::Image>(backgroundImage);

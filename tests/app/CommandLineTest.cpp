@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "platform/Json.h"
 #include "platform/Prefs.h"
 
 namespace fs = std::filesystem;
@@ -104,14 +105,18 @@ TEST_F(BinaryTest, BadArgumentsFailWithAClearMessageAndTheUsage) {
 }
 
 TEST_F(BinaryTest, HeadlessRunsKeepTheSavedGameInTheDataDirectory) {
-  { platform::SqlitePrefsStore(data() / "prefs.sqlite").Set("saveKey", R"({"money":5})"); }
+  { platform::SqlitePrefsStore(data() / "prefs.sqlite").Set("saveKey", R"({"Currencies":{"money":5}})"); }
   for (int run = 0; run < 2; ++run) {
     const Outcome result = Start("--headless --frames 100 --data-dir '" + data().string() + "'");
     EXPECT_EQ(result.exitCode, 0) << result.err;
     EXPECT_EQ(result.err.find("[error]"), std::string::npos) << result.err;
   }
-  EXPECT_EQ(platform::SqlitePrefsStore(data() / "prefs.sqlite").Get("saveKey"),
-            std::optional<std::string>(R"({"money":5})"));
+  // The level's set-up saves what the shop wears; the stored coins are kept.
+  const auto saved = platform::SqlitePrefsStore(data() / "prefs.sqlite").Get("saveKey");
+  ASSERT_TRUE(saved);
+  const auto record = platform::json::Json::parse(*saved);
+  EXPECT_EQ(record["Currencies"]["money"], 5) << *saved;
+  EXPECT_EQ(record["Equipment"], platform::json::Json::array({"ball0", "body0"})) << *saved;
   for (const auto& entry : fs::directory_iterator(data()))
     EXPECT_EQ(entry.path().filename().string().find(".broken-"), std::string::npos) << entry.path();
 }

@@ -53,7 +53,8 @@ class Screenshot {
 
 bool Green(Rgb c) { return c.g > 150 && c.r < 140 && c.b < 140; }
 bool Orange(Rgb c) { return c.r > 200 && c.g > 120 && c.g < 210 && c.b < 90; }
-bool BallYellow(Rgb c) { return c.r > 170 && c.g > 120 && c.b < 90 && c.r > c.g; }
+// The classic ball skin every new player wears: sky blue.
+bool BallSkyBlue(Rgb c) { return c.b > 170 && c.g > 120 && c.r < 150 && c.b > c.g; }
 
 class DrawingScreenshotTest : public ::testing::Test {
  protected:
@@ -93,7 +94,7 @@ TEST_F(DrawingScreenshotTest, FinishedDrawingTicksEveryZoneAndLaysBallsAlongTheS
   ASSERT_TRUE(shot.loaded());
   for (const auto& [x, y] : kZones) EXPECT_GT(shot.Count(x, y, 44, Green), 1500) << "tick at " << x << ", " << y;
   // Between the two rotors the stroke ran straight: balls all the way.
-  for (int x = 330; x <= 750; x += 60) EXPECT_GT(shot.Count(x, 728, 10, BallYellow), 100) << "ball at " << x;
+  for (int x = 330; x <= 750; x += 60) EXPECT_GT(shot.Count(x, 728, 10, BallSkyBlue), 100) << "ball at " << x;
 }
 
 }  // namespace

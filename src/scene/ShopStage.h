@@ -1,0 +1,30 @@
+#pragma once
+// The shop's part of the scene: the shop screen's layout, the templates of its panels, tabs,
+// cells, pages and dots, the panel factory, the drawing screen's shop button and the rewarded
+// video entry.
+#include <memory>
+
+#include "platform/Ref.h"
+
+namespace platform {
+class Animator;
+class Material;
+}  // namespace platform
+
+namespace vendaloo {
+
+class ShopLoaderSystem;
+class SkinShopUIFactory;
+
+struct ShopStageParts {
+  platform::Ref<SkinShopUIFactory> factory;
+  platform::Ref<platform::Animator> shopButtonAnimator;
+  std::shared_ptr<platform::Material> shiningMat;
+};
+
+// Builds into the scene made by the screens builder (it finds the shop, menu and drawing screens).
+ShopStageParts BuildShopStage();
+// Gives the shop its catalogues, factory, shop button and sprites.
+void ConfigureShopLoader(ShopLoaderSystem& loader, const ShopStageParts& parts);
+
+}  // namespace vendaloo
