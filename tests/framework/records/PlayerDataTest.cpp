@@ -234,5 +234,19 @@ TEST(MissionRewardTest, DeepCopyLeavesCatalogueKeyEmpty) {
   EXPECT_EQ(copy.dbKey, "");
 }
 
+TEST_F(PlayerDataTest, EquipmentIsAlwaysAPairWhateverWasStored) {
+  const std::pair<const char*, std::array<std::string, 2>> cases[] = {
+      {R"([])", {"", ""}},
+      {R"(["ball3"])", {"", ""}},
+      {R"(["ball3","body2"])", {"ball3", "body2"}},
+      {R"(["ball3","body2","hat1"])", {"ball3", "body2"}},
+  };
+  for (const auto& [stored, read] : cases) {
+    platform::Prefs::SetString("saveKey", std::string(R"({"Equipment":)") + stored + "}");
+    Bootstrap::ResetStateEvents();
+    EXPECT_EQ(LoadThroughInstaller().Equipment, read) << stored;
+  }
+}
+
 }  // namespace
 }  // namespace tovarn
