@@ -27,13 +27,8 @@ void PageSwiper::Awake() {
     pageWidth = corners[2].x - corners[1].x;
     pageHeight = corners[1].y - corners[0].y;
   }
-  const platform::Ref<PageSwiper> self(this);
-  if (left) left->onClick.AddListener([self] {
-      if (self) self->MoveToPrevPage(false);
-    });
-  if (right) right->onClick.AddListener([self] {
-      if (self) self->MoveToNextPage(false);
-    });
+  if (left) left->onClick.AddListener(*this, [this] { MoveToPrevPage(false); });
+  if (right) right->onClick.AddListener(*this, [this] { MoveToNextPage(false); });
   platform::Log::Info(std::to_string(pageWidth) + "  " + std::to_string(pageWidth) + "      Width of transform page");
   SwitchArrows();
 }

@@ -9,6 +9,7 @@
 #include "scene/GameStage.h"
 #include "scene/InstallersBuilder.h"
 #include "scene/ScreensBuilder.h"
+#include "scene/ShopCatalogues.h"
 #include "scene/StatesBuilder.h"
 
 namespace vendaloo {
@@ -19,6 +20,7 @@ void RegisterGameScene() {
   RegisterBluePrintContent();
   RegisterDetailsContent();
   RegisterFightContent();
+  RegisterShopContent();
   platform::SceneManager::RegisterScene(kGameSceneIndex, [](platform::Scene&) {
     BuildScreens();
     BuildStates();

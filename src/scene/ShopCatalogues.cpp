@@ -6,6 +6,7 @@
 #include "model/ShopItemDB.h"
 #include "platform/Prefab.h"
 #include "platform/Resources.h"
+#include "scene/ContentChecker.h"
 #include "scene/ShopModels.h"
 
 namespace vendaloo {
@@ -93,13 +94,13 @@ ShopItemData ParseItem(const CatalogueFile& file, const Node& item) {
   data.defaultStatus = EnumField<EEquipmentStatus>(item, "defaultStatus");
   if (data.defaultStatus == EEquipmentStatus::Bought) item.At("defaultStatus").Fail("no item starts out bought");
   if (data.IsDefault() && (!file.defaultItem || data.key != file.defaultItem))
-    item.At("defaultStatus").Fail(file.defaultItem ? std::string("only \"") + file.defaultItem + "\" is given free"
-                                                   : "an epic item is won, never given free");
+    item.At("defaultStatus")
+        .Fail(file.defaultItem ? std::string("only \"") + file.defaultItem + "\" is given free"
+                               : "an epic item is won, never given free");
   data.itemData = TemplateField(item.At("itemData"), file.slot);
   if (item.Has("secondaryItemDatas")) {
     const Node further = item.At("secondaryItemDatas");
-    if (file.slot == CatalogueSlot::Pilots && !further.Items().empty())
-      further.Fail("a pilot has no further looks");
+    if (file.slot == CatalogueSlot::Pilots && !further.Items().empty()) further.Fail("a pilot has no further looks");
     for (const Node& look : further.Items()) data.secondaryItemDatas.push_back(TemplateField(look, file.slot));
   }
   data.sprite = SpriteField(item, "sprite");
@@ -167,6 +168,33 @@ ShopCatalogues BuildShopCatalogues(const std::array<std::string, 4>& texts) {
                              "the key \"" + built[i]->elementsList[item].key + "\" is used by another catalogue");
   }
   return {built[0], built[1], built[2], built[3]};
+}
+
+void RegisterShopContent() {
+  for (size_t i = 0; i < kShopCatalogueFiles.size(); ++i) {
+    RegisterContentFile(kShopCatalogueFiles[i].path, [i](const ContentNode& root) {
+      std::shared_ptr<ShopItemDB> catalogue;
+      try {
+        catalogue = ParseShopCatalogue(kShopCatalogueFiles[i], root.json());
+      } catch (const CatalogueError& error) {
+        throw ContentError(error.entry(), error.reason());
+      }
+      // The earlier files passed their own checks already.
+      for (size_t earlier = 0; earlier < i; ++earlier) {
+        const auto text = platform::Resources::ReadText(kShopCatalogueFiles[earlier].path);
+        const Json other = text ? Json::parse(*text, nullptr, false) : Json();
+        if (!other.is_object() || !other.contains("items") || !other["items"].is_array()) continue;
+        for (const Json& item : other["items"]) {
+          if (!item.is_object() || !item.contains("key") || !item["key"].is_string()) continue;
+          const std::string key = item["key"].get<std::string>();
+          for (size_t own = 0; own < catalogue->elementsList.size(); ++own)
+            if (catalogue->elementsList[own].key == key)
+              throw ContentError("items[" + std::to_string(own) + "].key",
+                                 "the key \"" + key + "\" is used by another catalogue");
+        }
+      }
+    });
+  }
 }
 
 const ShopCatalogues& LoadShopCatalogues() {

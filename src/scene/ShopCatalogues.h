@@ -44,7 +44,9 @@ inline constexpr std::array<CatalogueFile, 4> kShopCatalogueFiles{{
 
 struct ShopCatalogues {
   std::shared_ptr<ShopItemDB> balls, epicBalls, pilots, epicPilots;
-  std::array<ShopItemDB*, 4> InTabOrder() const { return {balls.get(), epicBalls.get(), pilots.get(), epicPilots.get()}; }
+  std::array<ShopItemDB*, 4> InTabOrder() const {
+    return {balls.get(), epicBalls.get(), pilots.get(), epicPilots.get()};
+  }
 };
 
 // One catalogue from its parsed file; throws CatalogueError.
@@ -54,5 +56,8 @@ std::shared_ptr<ShopItemDB> ParseShopCatalogue(const CatalogueFile& file, const 
 const ShopCatalogues& LoadShopCatalogues();
 // The same from given texts, in the order of kShopCatalogueFiles (tests, benchmarks).
 ShopCatalogues BuildShopCatalogues(const std::array<std::string, 4>& texts);
+// Registers the four files with the start-up content check; a key used by an earlier file is
+// reported in the later one.
+void RegisterShopContent();
 
 }  // namespace vendaloo

@@ -218,7 +218,8 @@ const platform::Prefab& RegisterPanelTemplate() {
     auto& panel = root.AddComponent<ShopPanel>();
     platform::Transform& t = root.transform();
     panel.panelUIItem = &cell;
-    auto& active = ui::AddImage(ui::Stretched("ActiveBack", t), UiPalette::kPanel, platform::UiSprites::RoundedRect(40));
+    auto& active =
+        ui::AddImage(ui::Stretched("ActiveBack", t), UiPalette::kPanel, platform::UiSprites::RoundedRect(40));
     active.raycastTarget = false;
     panel.activeBackImg = active;
     auto& inactive = ui::AddImage(ui::Stretched("InActiveBack", t), Color::Clear());
@@ -280,8 +281,8 @@ const platform::Prefab& RegisterTabTemplate() {
     AddConfigured<ChoosePanelBtn>(root, [&](ChoosePanelBtn& tab) {
       tab.chooseBtn = button;
       tab.chooseParent = look("Chosen", UiPalette::kPrimary, UiPalette::kTextDark, tab.textChosen, tab.iconImages[0]);
-      tab.NOTChosenParent =
-          look("NotChosen", Color::FromBytes(30, 38, 66, 235), Color(1, 1, 1, 0.8f), tab.textNOTChosen, tab.iconImages[1]);
+      tab.NOTChosenParent = look("NotChosen", Color::FromBytes(30, 38, 66, 235), Color(1, 1, 1, 0.8f),
+                                 tab.textNOTChosen, tab.iconImages[1]);
     });
   });
 }
@@ -312,13 +313,12 @@ void BuildShopView(tovarn::ShopUIScreen& shop) {
   shop.panelsParent = panels.transform();
 
   shop.buyButton = platform::UiKit::TextButton(view, "Buy", "0", {{0.5f, 0}, {0, 190}, {460, 150}});
-  shop.unlockRandomBtn =
-      platform::UiKit::TextButton(view, "UnlockRandom", "Unlock random", {{0.5f, 0}, {0, 190}, {560, 150}},
-                                  UiPalette::kSecondary);
+  shop.unlockRandomBtn = platform::UiKit::TextButton(view, "UnlockRandom", "Unlock random",
+                                                     {{0.5f, 0}, {0, 190}, {560, 150}}, UiPalette::kSecondary);
   shop.getMoneyButton =
       platform::UiKit::TextButton(view, "GetMoney", "+300", {{1, 0}, {-60, 190}, {240, 150}}, UiPalette::kSuccess);
-  shop.closeButton = platform::UiKit::TextButton(view, "Close", "X", {{0, 1}, {60, -60}, {150, 150}},
-                                                 UiPalette::kDanger);
+  shop.closeButton =
+      platform::UiKit::TextButton(view, "Close", "X", {{0, 1}, {60, -60}, {150, 150}}, UiPalette::kDanger);
   // The buy button shows the price beside a coin.
   platform::Button& buy = *shop.buyButton;
   ui::AddImage(Node(buy.transform(), "Coin", {0, 0.5f}, {40, 4}, {70, 70}), ui::kCoinColor, &CircleSprite())

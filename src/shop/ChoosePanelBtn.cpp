@@ -10,10 +10,7 @@ namespace vendaloo {
 
 void ChoosePanelBtn::Awake() {
   if (!chooseBtn) return;
-  const platform::Ref<ChoosePanelBtn> self(this);
-  chooseBtn->onClick.AddListener([self] {
-    if (self) self->OnChoosePressed.Invoke();
-  });
+  chooseBtn->onClick.AddListener(*this, [this] { OnChoosePressed.Invoke(); });
 }
 
 void ChoosePanelBtn::SetName(const std::string& name) {

@@ -23,10 +23,7 @@ void PanelItem::SetItemData(const ShopItemData& data) {
 
 void PanelItem::AddOnClick(std::function<void(const std::string&)> callback) {
   if (!button) return;
-  const platform::Ref<PanelItem> self(this);
-  button->onClick.AddListener([self, callback = std::move(callback)] {
-    if (self) callback(self->itemKey);
-  });
+  button->onClick.AddListener(*this, [this, callback = std::move(callback)] { callback(itemKey); });
 }
 
 void PanelItem::Reset() {

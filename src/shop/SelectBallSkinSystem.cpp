@@ -22,10 +22,9 @@ std::shared_ptr<platform::Mesh> MeshOf(const platform::GameObject& skin) {
 }  // namespace
 
 void SelectBallSkinSystem::OnInit() {
-  const platform::Ref<SelectBallSkinSystem> self(this);
   game->shopCallBacks.OnBallSkinChagnge.Add(
-      [self](platform::GameObject* main, const std::vector<platform::GameObject*>& further) {
-        if (self) self->ChooseBallSkin(main, further);
+      *this, [this](platform::GameObject* main, const std::vector<platform::GameObject*>& further) {
+        ChooseBallSkin(main, further);
       });
 }
 

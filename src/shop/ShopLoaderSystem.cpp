@@ -39,7 +39,8 @@ constexpr const char* kDefaultCharacter = "body0";
 
 platform::Routine ReapplyLater(platform::Ref<ShopLoaderSystem> shop) {
   co_await platform::WaitSeconds(kReapplyDelay);
-  if (shop) shop->SetInventoryEquipment([shop](const std::string& slot, const std::string& item) {
+  if (shop)
+    shop->SetInventoryEquipment([shop](const std::string& slot, const std::string& item) {
       if (shop) shop->OnEquipped(slot, item);
     });
 }
@@ -54,23 +55,16 @@ void ShopLoaderSystem::OnInit() {
   if (!ballSkinDB || !epicBallSkinDB || !characterSkinDB || !epicCharacterSkinDB)
     throw std::logic_error("ShopLoaderSystem needs its four catalogues");
   FindShopButtonImages();
-  const platform::Ref<ShopLoaderSystem> self(this);
-  game->shopCallBacks.OnChangeShopPanel.Add([self](int panel) {
-    if (self) self->OnChangePanel(panel);
-  });
+  game->shopCallBacks.OnChangeShopPanel.Add(*this, [this](int panel) { OnChangePanel(panel); });
   platform::SignalHub::Get<tovarn::TryEquipShopItemSignal>().AddListener(
-      [self](const std::string& itemKey, const std::string& dbKey) {
-        if (self) self->TryEquip(itemKey, dbKey);
-      });
+      *this, [this](const std::string& itemKey, const std::string& dbKey) { TryEquip(itemKey, dbKey); });
   BindScreen();
   InitInventory();
   InitEquipment();
   BuildPanels();
   TryNotifyIfSmthAvailable();
-  SetInventoryEquipment([self](const std::string& slot, const std::string& item) {
-    if (self) self->OnEquipped(slot, item);
-  });
-  StartRoutine(ReapplyLater(self));
+  SetInventoryEquipment([this](const std::string& slot, const std::string& item) { OnEquipped(slot, item); });
+  StartRoutine(ReapplyLater(*this));
 }
 
 void ShopLoaderSystem::FindShopButtonImages() {
@@ -84,22 +78,15 @@ void ShopLoaderSystem::FindShopButtonImages() {
 }
 
 void ShopLoaderSystem::BindScreen() {
-  const platform::Ref<ShopLoaderSystem> self(this);
   if (platform::Button* getMoney = screen->GetMoneyButton()) {
     const platform::Ref<platform::Transform> start(getMoney->transform());
-    getMoney->onClick.AddListener([self, start] {
-      if (self) self->GetMoreMoney(start.Get());
-    });
+    getMoney->onClick.AddListener(*this, [this, start] { GetMoreMoney(start.Get()); });
   }
-  if (platform::Button* unlock = screen->UnlockRandomBtn()) unlock->onClick.AddListener([self] {
-      if (self) self->UnlockRandom();
-    });
-  if (platform::Button* close = screen->CloseButton()) close->onClick.AddListener([self] {
-      if (self) self->TryNotifyIfSmthAvailable();
-    });
-  if (platform::Button* buy = screen->BuyButton()) buy->onClick.AddListener([self] {
-      if (self) self->OnBuyBtnPressed();
-    });
+  if (platform::Button* unlock = screen->UnlockRandomBtn())
+    unlock->onClick.AddListener(*this, [this] { UnlockRandom(); });
+  if (platform::Button* close = screen->CloseButton())
+    close->onClick.AddListener(*this, [this] { TryNotifyIfSmthAvailable(); });
+  if (platform::Button* buy = screen->BuyButton()) buy->onClick.AddListener(*this, [this] { OnBuyBtnPressed(); });
   // Own events: they die with this system.
   OnBuySuccess.Add([this] { HideBuyBtn(); });
   OnChangedPanel.Add([this](bool allow) { ResetChoosenItem(allow); });
@@ -109,22 +96,22 @@ void ShopLoaderSystem::BindScreen() {
 void ShopLoaderSystem::InitInventory() {
   tovarn::PlayerData* record = player;
   const platform::Ref<tovarn::PlayerData> live(record);
-  InventoryManager::GetInstance().Init(
-      *this, record->Inventory,
-      [live](const std::string& key) {
-        // A re-granted item (a daily prize, a reward) is stored once.
-        if (!live) return;
-        auto& stored = live->Inventory;
-        if (std::find(stored.begin(), stored.end(), key) == stored.end()) stored.push_back(key);
-      },
-      record->UnlockedItems, {player->RefusedRewardKey});
+  InventoryManager::GetInstance().Init(*this, record->Inventory,
+                                       [live](const std::string& key) {
+                                         // A re-granted item (a daily prize, a reward) is stored once.
+                                         if (!live) return;
+                                         auto& stored = live->Inventory;
+                                         if (std::find(stored.begin(), stored.end(), key) == stored.end())
+                                           stored.push_back(key);
+                                       },
+                                       record->UnlockedItems, {player->RefusedRewardKey});
 }
 
 void ShopLoaderSystem::InitEquipment() {
   // The record's Equipment is a fixed pair already: the reading keeps two entries.
   auto& equipment = player->Equipment;
-  const std::array<std::vector<const ShopItemDB*>, 2> slotCatalogues{{{ballSkinDB, epicBallSkinDB},
-                                                                       {characterSkinDB, epicCharacterSkinDB}}};
+  const std::array<std::vector<const ShopItemDB*>, 2> slotCatalogues{
+      {{ballSkinDB, epicBallSkinDB}, {characterSkinDB, epicCharacterSkinDB}}};
   for (size_t slot = 0; slot < equipment.size(); ++slot) {
     const std::string& worn = equipment[slot];
     if (worn.empty()) continue;
@@ -159,12 +146,9 @@ void ShopLoaderSystem::BuildPanels() {
     ChoosePanelBtn* tab = nullptr;
     shopUIFactory->CreateShopUI(catalogue.GetElements(), catalogue.DisplayName, catalogue.IconActive,
                                 catalogue.IconInActive, i < activePanelSprites.size() ? activePanelSprites[i] : nullptr,
-                                i < inActivePanelSprites.size() ? inActivePanelSprites[i] : nullptr, dbKey, panel,
-                                tab);
+                                i < inActivePanelSprites.size() ? inActivePanelSprites[i] : nullptr, dbKey, panel, tab);
     for (const ShopItemData& item : catalogue.GetElements()) itemsDataDict[item.key] = &item;
-    tab->OnChoosePressed.Add([self, dbKey] {
-      if (self) self->SetActivePanel(dbKey);
-    });
+    tab->OnChoosePressed.Add(*this, [this, dbKey] { SetActivePanel(dbKey); });
     for (const auto& cell : panel->GetUIItems()) {
       cell->AddOnClick([self, dbKey](const std::string& itemKey) {
         if (self) self->OnItemPressed(itemKey, dbKey);
@@ -226,7 +210,7 @@ EEquipmentStatus ShopLoaderSystem::GetItemStatus(const std::string& itemKey, con
   const std::string worn = EquipmentManager::GetInstance().EquippedAtSlot(dbKey);
   if (!item->IsDefault() && !inventory.HasItem(itemKey))
     return item->IsLockedByDefault() && !inventory.IsUnlocked(itemKey) ? EEquipmentStatus::Locked
-                                                                        : EEquipmentStatus::NotBought;
+                                                                       : EEquipmentStatus::NotBought;
   if (!worn.empty() && worn != itemKey) return EEquipmentStatus::Bought;
   // The worn item, or a default or owned one in an empty slot: a default item is given here.
   if (!inventory.HasItem(itemKey)) {
@@ -335,7 +319,8 @@ void ShopLoaderSystem::UnlockRandom() {
   for (const ShopItemData& item : catalogue->GetElements())
     if (inventory.CanSetAsReward(item.key) && item.ERarity == ERarity::common) candidates.push_back(item.key);
   if (candidates.empty()) return;
-  const std::string chosen = candidates[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(candidates.size())))];
+  const std::string chosen =
+      candidates[static_cast<size_t>(platform::Random::Range(0, static_cast<int>(candidates.size())))];
   RewardLoadManager* videos = RewardLoadManager::Instance();
   if (!videos) throw std::logic_error("The scene has no RewardLoadManager");
   // The catalogue is the one shown when the video was asked for.

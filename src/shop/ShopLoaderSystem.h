@@ -64,7 +64,7 @@ class ShopLoaderSystem : public tovarn::GameSystemWithScreen<tovarn::ShopUIScree
   std::string lastChosenDB;
 
   tovarn::Event<> OnBuySuccess;
-  tovarn::Event<bool> OnChangedPanel;              // the panel offers unlock-random
+  tovarn::Event<bool> OnChangedPanel;               // the panel offers unlock-random
   tovarn::Event<int, bool, bool> OnItemWasPressed;  // price, buying allowed, affordable
 
   void OnInit() override;

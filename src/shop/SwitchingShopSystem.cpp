@@ -15,13 +15,9 @@ void SwitchingShopSystem::OnInit() {
   if (_platformGO) _platformGO->SetActive(false);
   _shopScreen = &tovarn::UIManager::GetUIScreen<tovarn::ShopUIScreen>();
   _drawingScreen = &tovarn::UIManager::GetUIScreen<tovarn::DrawingUIScreen>();
-  const platform::Ref<SwitchingShopSystem> self(this);
-  if (platform::Button* open = screen->OpenShopBtn()) open->onClick.AddListener([self] {
-      if (self) self->SwitchShop(true);
-    });
-  if (platform::Button* close = _shopScreen->CloseButton()) close->onClick.AddListener([self] {
-      if (self) self->SwitchShop(false);
-    });
+  if (platform::Button* open = screen->OpenShopBtn()) open->onClick.AddListener(*this, [this] { SwitchShop(true); });
+  if (platform::Button* close = _shopScreen->CloseButton())
+    close->onClick.AddListener(*this, [this] { SwitchShop(false); });
 }
 
 void SwitchingShopSystem::SwitchShop(bool switchOffDrawing) {

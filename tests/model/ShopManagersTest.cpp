@@ -44,10 +44,10 @@ TEST_F(ShopManagersTest, OnlyAnUnownedUnreservedUnrefusedKeyCanBeAReward) {
   InventoryManager& inventory = Inventory();
   inventory.AddAsBlockedForReward("ball4");
   const std::pair<const char*, bool> cases[] = {
-      {"ball3", false},  // owned
-      {"ball4", false},  // reserved in this load
-      {"", false},       {"ball5", false},  // refused last
-      {"ball2", true},   {"ball6", true},   // locked items can be won
+      {"ball3", false},                    // owned
+      {"ball4", false},                    // reserved in this load
+      {"", false},      {"ball5", false},  // refused last
+      {"ball2", true},  {"ball6", true},   // locked items can be won
   };
   for (const auto& [key, can] : cases) EXPECT_EQ(inventory.CanSetAsReward(key), can) << '"' << key << '"';
   // A new load forgets the reservations.

@@ -76,16 +76,22 @@ TEST(ShopCataloguesTest, EveryBrokenCatalogueIsOneErrorNamingFileEntryAndReason)
        "the key \"body1\" is used twice"},
       {[](auto& f) { f[1]["items"][0]["key"] = "ball3"; }, "shop/ballsE.json", "items[0].key",
        "an epic item's key must hold a capital \"E\""},
-      {[](auto& f) { f[3]["items"][0]["key"] = "bodyE0x"; f[3]["items"][1]["key"] = "bodyE0x"; }, "shop/bodiesE.json",
-       "items[1].key", "the key \"bodyE0x\" is used twice"},
-      {[](auto& f) { f[0]["items"][2]["key"] = "ballEx"; }, "shop/balls.json",
-       "items[2].key", "a common item's key must not hold a capital \"E\""},
+      {[](auto& f) {
+         f[3]["items"][0]["key"] = "bodyE0x";
+         f[3]["items"][1]["key"] = "bodyE0x";
+       },
+       "shop/bodiesE.json", "items[1].key", "the key \"bodyE0x\" is used twice"},
+      {[](auto& f) { f[0]["items"][2]["key"] = "ballEx"; }, "shop/balls.json", "items[2].key",
+       "a common item's key must not hold a capital \"E\""},
       {[](auto& f) { f[1]["items"][2]["ERarity"] = "common"; }, "shop/ballsE.json", "items[2].ERarity",
        "every item of an epic catalogue is epic"},
       {[](auto& f) { f[0]["items"][2]["ERarity"] = "rare"; }, "shop/balls.json", "items[2].ERarity",
        "unknown value \"rare\""},
-      {[](auto& f) { f[1]["dbKey"] = "ballsEpic"; f[0]["dbKey"] = "ballsEpic"; }, "shop/balls.json", "dbKey",
-       "a common catalogue's key must not hold a capital \"E\""},
+      {[](auto& f) {
+         f[1]["dbKey"] = "ballsEpic";
+         f[0]["dbKey"] = "ballsEpic";
+       },
+       "shop/balls.json", "dbKey", "a common catalogue's key must not hold a capital \"E\""},
       {[](auto& f) { f[0]["items"].erase(0); }, "shop/balls.json", "items",
        "no \"ball0\", the free item every player starts with"},
       {[](auto& f) { f[2]["items"][0]["key"] = "body9"; }, "shop/bodies.json", "items[0].defaultStatus",

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "ShopSceneFixture.h"
 #include "framework/events/GameSignals.h"
 #include "model/ShopItemDB.h"
 #include "platform/animation/Animator.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "ShopSceneFixture.h"
 
 namespace vendaloo::testing {
 namespace {
@@ -41,8 +41,8 @@ TEST_F(ShopSceneTest, ItemStatusFollowsOwnershipLocksAndTheWornItem) {
     const char* look;
   };
   const Case cases[] = {
-      {"ball0", "balls", EEquipmentStatus::Equiped, "worn"},  {"ball3", "balls", EEquipmentStatus::Bought, "check"},
-      {"ball1", "balls", EEquipmentStatus::NotBought, "price"}, {"ball6", "balls", EEquipmentStatus::Locked, "lock"},
+      {"ball0", "balls", EEquipmentStatus::Equiped, "worn"},      {"ball3", "balls", EEquipmentStatus::Bought, "check"},
+      {"ball1", "balls", EEquipmentStatus::NotBought, "price"},   {"ball6", "balls", EEquipmentStatus::Locked, "lock"},
       {"ballE1", "ballsE", EEquipmentStatus::NotBought, "price"}, {"body5", "bodies", EEquipmentStatus::Locked, "lock"},
   };
   for (const Case& c : cases) {
@@ -256,8 +256,8 @@ TEST_F(ShopSceneTest, EquipSignalWithAnUnknownItemOrCatalogueIsAnErrorAndChanges
   Settle();
   const std::string before = platform::Prefs::GetString(tovarn::kPlayerDataKey);
   auto& signal = platform::SignalHub::Get<tovarn::TryEquipShopItemSignal>();
-  for (const auto& [item, db] : {std::pair{"ball42", "balls"}, std::pair{"ball3", "hats"},
-                                 std::pair{"ball3", "bodies"}}) {
+  for (const auto& [item, db] :
+       {std::pair{"ball42", "balls"}, std::pair{"ball3", "hats"}, std::pair{"ball3", "bodies"}}) {
     platform::LogCapture log;
     signal.Dispatch(item, db);
     EXPECT_TRUE(log.Contains(std::string("Cannot wear \"") + item + "\" from \"" + db +
@@ -281,11 +281,13 @@ TEST_F(ShopSceneTest, WritesAfterAReloadBeforeTheShopsInitAreRefused) {
   platform::LogCapture log;
   InventoryManager::GetInstance().AddItem("ball5");
   EquipmentManager::GetInstance().Equip("ball5", "balls", nullptr);
-  EXPECT_TRUE(log.Contains("InventoryManager.AddItem(\"ball5\") before the shop has filled it for this level; nothing changes",
-                           platform::LogLevel::Error));
-  EXPECT_TRUE(log.Contains("EquipmentManager.Equip(\"ball5\", \"balls\") before the shop has filled it for this level; "
-                           "nothing changes",
-                           platform::LogLevel::Error));
+  EXPECT_TRUE(
+      log.Contains("InventoryManager.AddItem(\"ball5\") before the shop has filled it for this level; nothing changes",
+                   platform::LogLevel::Error));
+  EXPECT_TRUE(
+      log.Contains("EquipmentManager.Equip(\"ball5\", \"balls\") before the shop has filled it for this level; "
+                   "nothing changes",
+                   platform::LogLevel::Error));
   EXPECT_FALSE(InventoryManager::GetInstance().HasItem("ball5"));
   for (int frame = 0; frame < 200 && !Ready(); ++frame) engine.Tick(kFrame);
   ASSERT_TRUE(Ready());
