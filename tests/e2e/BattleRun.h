@@ -2,8 +2,8 @@
 // The real game scene driven into a fight as the start button will launch it: the Default fighter
 // is drawn with the scripted pointer, a spur that only two balls join to it is added, a detail is
 // dropped on one of those two, the joining passes run (OnStartGameAction) and the Game state
-// begins 0.5 s later. The enemy is made here until the levels bring one: its character hangs on
-// its only vertical rotor by a neck of three balls. Shared by the headless run and the window
+// begins 0.5 s later. The enemy is made here, in place of the level's: its character hangs on its
+// only vertical rotor by a neck of three balls. Shared by the headless run and the window
 // screenshots, which own the engine.
 #include <gtest/gtest.h>
 
@@ -170,11 +170,14 @@ class BattleRun {
     chain.push_back(enemy.character.Get());
     for (size_t i = 1; i < chain.size(); ++i) JoinElements(*chain[i - 1], *chain[i]);
     for (const auto& ball : enemy.body) JoinElements(*ball, *enemy.character);
-    // The first enemy of the level, ahead of any the level made, as the one the fight decides on.
-    auto& enemies = Game().enemiesPlanes;
-    enemies.insert(enemies.begin(), platform::Ref<PlaneComponent>(plane));
+    // It takes the place of whatever enemy the level made, so the run is the same on any level.
     auto& all = Game().allPlanes;
-    all.insert(all.empty() ? all.end() : all.begin() + 1, platform::Ref<PlaneComponent>(plane));
+    for (const auto& other : Game().enemiesPlanes) {
+      std::erase(all, other);
+      if (other) platform::Destroy(&other->gameObject());
+    }
+    Game().enemiesPlanes = {platform::Ref<PlaneComponent>(plane)};
+    all.emplace_back(plane);
     return enemy;
   }
 

@@ -1,0 +1,203 @@
+// The fight of BattleRun drawn by the window build under Xvfb: balls at several health levels, a
+// burst with the cut-off spur falling, and the enemy's character dropping. The pictures are kept in
+// battle-shots/ under the working directory for a person to look at.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+
+#include "BattleRun.h"
+#include "model/BallHealthComponent.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/camera/MultiTargetCamera.h"
+#include "platform/render/GlesRenderBackend.h"
+#include "platform/render/PngFile.h"
+#include "platform/render/RenderModule.h"
+#include "platform/render/Texture.h"
+#include "platform/render/Window.h"
+
+namespace vendaloo::e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool HasDisplay() {
+  const char* display = std::getenv("DISPLAY");
+  return display && *display;
+}
+
+struct Rgb {
+  float r, g, b;
+  float Luma() const { return 0.3f * r + 0.59f * g + 0.11f * b; }
+};
+
+class Shot {
+ public:
+  explicit Shot(const platform::Texture& texture)
+      : width_(texture.width), height_(texture.height), pixels_(texture.pixels) {}
+  // The mean colour of a small square around a screen point (origin bottom left).
+  Rgb Around(glm::vec2 point, int half = 2) const {
+    Rgb sum{0, 0, 0};
+    int count = 0;
+    for (int dy = -half; dy <= half; ++dy)
+      for (int dx = -half; dx <= half; ++dx) {
+        const int x = static_cast<int>(point.x) + dx, y = static_cast<int>(point.y) + dy;
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) continue;
+        const size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
+        sum.r += pixels_[i];
+        sum.g += pixels_[i + 1];
+        sum.b += pixels_[i + 2];
+        ++count;
+      }
+    return {sum.r / count, sum.g / count, sum.b / count};
+  }
+
+ private:
+  int width_, height_;
+  std::vector<uint8_t> pixels_;  // rows bottom to top, 4 bytes a pixel
+};
+
+bool BallYellow(Rgb c) { return c.r > 150 && c.g > 100 && c.b < 90 && c.r > c.g; }
+// The enemy's blue parts; the sky is a lighter, greener blue.
+bool PilotBlue(Rgb c) { return c.b > 110 && c.r < 110 && c.g < 140; }
+
+class BattleScreenshotTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!HasDisplay()) GTEST_SKIP() << "needs a display; BattleScreenshotUnderXvfb runs it";
+    platform::Log::SetQuiet(true);
+    platform::Prefs::Use(std::make_unique<platform::MemoryPrefsStore>());
+    std::string error;
+    window_ = platform::Window::Open({.width = 540, .height = 960, .vsync = false}, error);
+    ASSERT_NE(window_, nullptr) << error;
+    engine_ = std::make_unique<platform::Engine>(platform::EngineOptions{.headless = false});
+    auto backend = platform::GlesRenderBackend::Create(error);
+    ASSERT_NE(backend, nullptr) << error;
+    engine_->Module<platform::RenderModule>().UseBackend(std::move(backend));
+    run_ = std::make_unique<BattleRun>(*engine_);
+    run_->StartLevel();
+    fs::create_directories(kShots);
+  }
+  void TearDown() override {
+    run_.reset();
+    if (engine_) engine_->Module<platform::RenderModule>().UseBackend(nullptr);
+    engine_.reset();
+    window_.reset();
+  }
+
+  // Draws one more frame and keeps it as shots/<name>.png.
+  Shot Take(const std::string& name) {
+    engine_->Tick(kFrame);
+    platform::Texture frame;
+    EXPECT_TRUE(engine_->Module<platform::RenderModule>().CaptureScreen(frame));
+    std::string error;
+    const fs::path path = fs::path(kShots) / (name + ".png");
+    EXPECT_TRUE(platform::WritePng(frame, path, error)) << error;
+    std::cout << "screenshot: " << fs::absolute(path).string() << "\n";
+    return Shot(frame);
+  }
+
+  static constexpr const char* kShots = "battle-shots";
+  std::unique_ptr<platform::Window> window_;
+  std::unique_ptr<platform::Engine> engine_;
+  std::unique_ptr<BattleRun> run_;
+};
+
+TEST_F(BattleScreenshotTest, DamageTintsBurstsThrowFragmentsAndCutPiecesFall) {
+  BattleRun& run = *run_;
+  BattleRun::NeckEnemy enemy = run.BuildNeckEnemy();
+  BattleRun::BuildGround();
+  run.DrawFighterWithSpur();
+  std::vector<platform::Ref<BallComponent>> joining;
+  run.Launch([&] {
+    joining = run.JoiningBalls();
+    if (joining.size() == 2) run.DropDetail(*joining[0]);
+  });
+  ASSERT_EQ(joining.size(), 2u);
+  run.Seconds(0.5f);
+
+  // Four balls of the line between the rotors, left of the spur, from unhurt to nearly gone.
+  const float lineY = BattleRun::Player().propellerComponents[0]->transform().position().y;
+  std::vector<platform::Ref<BallComponent>> line;
+  for (const auto& ball : BattleRun::Player().ballsComponents) {
+    const glm::vec3 at = ball->transform().position();
+    if (std::abs(at.y - lineY) < 0.05f && at.x > -1.0f && at.x < -0.2f) line.push_back(ball);
+  }
+  ASSERT_GE(line.size(), 7u);
+  const float lost[] = {0, 0.35f, 0.7f, 0.95f};
+  std::vector<glm::vec2> spots;
+  for (int i = 0; i < 4; ++i) {
+    BallComponent& ball = *line[static_cast<size_t>(i) * 2];
+    ball.AddDamage(static_cast<int>(lost[i] * ball.health->MaxHP()));
+    spots.push_back(BattleRun::OnScreen(ball.transform().position()));
+  }
+  const Shot health = Take("1-health-levels");
+  for (int i = 1; i < 4; ++i)
+    EXPECT_LT(health.Around(spots[i]).Luma(), health.Around(spots[i - 1]).Luma() - 15) << "ball " << i;
+  const Rgb dying = health.Around(spots[3]);
+  EXPECT_GT(dying.r, dying.g * 2) << "nearly ember";
+
+  // The spur's two joining balls burst; a walk later the spur drops away from the fighter.
+  const glm::vec3 tipAt = run.Spur().back()->transform().position();
+  EXPECT_TRUE(BallYellow(health.Around(BattleRun::OnScreen(tipAt))));
+  for (const auto& ball : joining) ball->AddDamage(1000);
+  run.Seconds(0.3f + 0.3f);
+  const Shot burst = Take("2-burst-and-falling-spur");
+  EXPECT_FALSE(BallYellow(burst.Around(BattleRun::OnScreen(tipAt)))) << "the spur's tip has fallen away";
+  EXPECT_TRUE(BallYellow(burst.Around(spots[0]))) << "the fighter holds";
+  EXPECT_EQ(BattleRun::ActiveFragmentSets(0), 2);
+
+  // The camera turns to the enemy (the fight's own camera comes later) and its neck bursts.
+  auto* framing = platform::Camera::main()->GetComponent<platform::MultiTargetCamera>();
+  ASSERT_NE(framing, nullptr);
+  framing->ClearTargets();
+  for (const glm::vec3 corner :
+       {kSpawnEnemyPoint + glm::vec3(-2.2f, kGroundYPosition - 0.3f, 0), kSpawnEnemyPoint + glm::vec3(2.2f, 2.2f, 0)}) {
+    platform::GameObject& anchor = platform::CreateGameObject("EnemyFrame");
+    anchor.transform().SetPosition(corner);
+    framing->AddTarget(anchor.transform());
+  }
+  framing->SnapToTargets();
+  const glm::vec3 pilotAt = enemy.character->transform().position();
+  const Shot before = Take("3-enemy-before");
+  EXPECT_TRUE(PilotBlue(before.Around(BattleRun::OnScreen(pilotAt))));
+  enemy.neck[1]->AddDamage(1000);
+  run.Seconds(0.3f + 0.4f);
+  const glm::vec3 fallingAt = enemy.character->transform().position();
+  ASSERT_LT(fallingAt.y, pilotAt.y - 0.5f);
+  const Shot dropping = Take("4-enemy-dropping");
+  EXPECT_TRUE(PilotBlue(dropping.Around(BattleRun::OnScreen(fallingAt))));
+  EXPECT_FALSE(PilotBlue(dropping.Around(BattleRun::OnScreen(pilotAt)))) << "its seat is empty";
+  EXPECT_TRUE(PilotBlue(dropping.Around(BattleRun::OnScreen(enemy.rotor->transform().position()))))
+      << "the rotor stays";
+  run.Seconds(1.5f);
+  Take("5-enemy-down");
+}
+
+// Runs the screenshots in a virtual display. Skips only when no X server can be started.
+TEST(BattleScreenshotUnderXvfb, PassesInAVirtualDisplay) {
+  if (HasDisplay()) GTEST_SKIP() << "a display is present: BattleScreenshotTest runs directly";
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  char self[PATH_MAX] = {};
+  ASSERT_GT(readlink("/proc/self/exe", self, sizeof(self) - 1), 0);
+  const fs::path log = fs::temp_directory_path() / ("vendaloo-battle-shots-" + std::to_string(::getpid()) + ".log");
+  const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1080x1920x24' '" +
+                              std::string(self) + "' --gtest_filter='BattleScreenshotTest.*' >'" + log.string() +
+                              "' 2>&1";
+  const int status = std::system(command.c_str());
+  std::ifstream file(log);
+  const std::string output(std::istreambuf_iterator<char>(file), {});
+  fs::remove(log);
+  EXPECT_EQ(status, 0) << output;
+  EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+  EXPECT_EQ(output.find("SKIPPED"), std::string::npos) << output;
+}
+
+}  // namespace
+}  // namespace vendaloo::e2e
