@@ -99,7 +99,7 @@ TEST_F(BattleE2ETest, BurstsCutTheSpurOffThePlayerAndDropTheEnemysCharacter) {
   run.Seconds(1);
   EXPECT_LT(pilot.transform().position().y, kGroundYPosition + 0.6f);
   EXPECT_GT(pilot.transform().position().y, kGroundYPosition) << "on the ground, not through it";
-  EXPECT_TRUE(enemy.rotor->Rb()->isKinematic()) << "the rotor stays";
+  EXPECT_FALSE(enemy.rotor->Rb()->useGravity()) << "the rotor keeps flying";
 }
 
 }  // namespace

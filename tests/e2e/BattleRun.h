@@ -163,6 +163,8 @@ class BattleRun {
     enemy.character = &MakePart<CharacterComponent>(plane, "Pilot", {0, 0.7f, 0}, {0.34f, 0.5f, 0.3f});
     for (int i = 0; i < 5; ++i) enemy.body.emplace_back(&EnemyBall(plane, {-0.24f + i * 0.12f, 0.39f, 0}));
     enemy.rotor->isHorisontal = false;
+    // Like the player's parts in the fight: a body of its own that hangs on the driven character.
+    enemy.rotor->Rb()->SetIsKinematic(false);
     plane.propellerComponents.emplace_back(enemy.rotor);
     plane.characterComponent = enemy.character;
     std::vector<PlaneElementComponent*> chain{enemy.rotor.Get()};

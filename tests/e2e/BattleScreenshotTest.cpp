@@ -15,7 +15,7 @@
 #include "model/BallHealthComponent.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
-#include "platform/camera/MultiTargetCamera.h"
+#include "platform/Screen.h"
 #include "platform/render/GlesRenderBackend.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/RenderModule.h"
@@ -103,6 +103,19 @@ class BattleScreenshotTest : public ::testing::Test {
     return Shot(frame);
   }
 
+  // Holds the main camera still, framing the box from in front of the fight, so the pictures do
+  // not depend on where the fight's camera has got to.
+  static void PinCamera(glm::vec3 low, glm::vec3 high) {
+    platform::Camera* camera = platform::Camera::main();
+    for (const auto& component : camera->gameObject().components())
+      if (component.get() != camera && component->enabled()) component->SetEnabled(false);
+    const glm::vec3 centre = (low + high) * 0.5f;
+    const float halfHeight =
+        std::max((high.y - low.y) * 0.5f, (high.x - low.x) * 0.5f * platform::Screen::height / platform::Screen::width);
+    const float distance = halfHeight / std::tan(glm::radians(camera->fieldOfView * 0.5f));
+    camera->transform().SetPositionAndRotation(centre - glm::vec3(0, 0, distance), glm::quat(1, 0, 0, 0));
+  }
+
   static constexpr const char* kShots = "battle-shots";
   std::unique_ptr<platform::Window> window_;
   std::unique_ptr<platform::Engine> engine_;
@@ -121,6 +134,7 @@ TEST_F(BattleScreenshotTest, DamageTintsBurstsThrowFragmentsAndCutPiecesFall) {
   });
   ASSERT_EQ(joining.size(), 2u);
   run.Seconds(0.5f);
+  PinCamera(kPlayerSpawnPoint + glm::vec3(-2.2f, -2.2f, 0), kPlayerSpawnPoint + glm::vec3(2.2f, 2.6f, 0));
 
   // Four balls of the line between the rotors, left of the spur, from unhurt to nearly gone.
   const float lineY = BattleRun::Player().propellerComponents[0]->transform().position().y;
@@ -131,16 +145,17 @@ TEST_F(BattleScreenshotTest, DamageTintsBurstsThrowFragmentsAndCutPiecesFall) {
   }
   ASSERT_GE(line.size(), 7u);
   const float lost[] = {0, 0.35f, 0.7f, 0.95f};
-  std::vector<glm::vec2> spots;
+  std::vector<platform::Ref<BallComponent>> tinted;
   for (int i = 0; i < 4; ++i) {
     BallComponent& ball = *line[static_cast<size_t>(i) * 2];
     ball.AddDamage(static_cast<int>(lost[i] * ball.health->MaxHP()));
-    spots.push_back(BattleRun::OnScreen(ball.transform().position()));
+    tinted.emplace_back(ball);
   }
   const Shot health = Take("1-health-levels");
+  auto at = [](const platform::Ref<BallComponent>& ball) { return BattleRun::OnScreen(ball->transform().position()); };
   for (int i = 1; i < 4; ++i)
-    EXPECT_LT(health.Around(spots[i]).Luma(), health.Around(spots[i - 1]).Luma() - 15) << "ball " << i;
-  const Rgb dying = health.Around(spots[3]);
+    EXPECT_LT(health.Around(at(tinted[i])).Luma(), health.Around(at(tinted[i - 1])).Luma() - 15) << "ball " << i;
+  const Rgb dying = health.Around(at(tinted[3]));
   EXPECT_GT(dying.r, dying.g * 2) << "nearly ember";
 
   // The spur's two joining balls burst; a walk later the spur drops away from the fighter.
@@ -150,32 +165,23 @@ TEST_F(BattleScreenshotTest, DamageTintsBurstsThrowFragmentsAndCutPiecesFall) {
   run.Seconds(0.3f + 0.3f);
   const Shot burst = Take("2-burst-and-falling-spur");
   EXPECT_FALSE(BallYellow(burst.Around(BattleRun::OnScreen(tipAt)))) << "the spur's tip has fallen away";
-  EXPECT_TRUE(BallYellow(burst.Around(spots[0]))) << "the fighter holds";
+  EXPECT_TRUE(BallYellow(burst.Around(at(tinted[0])))) << "the fighter holds";
   EXPECT_EQ(BattleRun::ActiveFragmentSets(0), 2);
 
-  // The camera turns to the enemy (the fight's own camera comes later) and its neck bursts.
-  auto* framing = platform::Camera::main()->GetComponent<platform::MultiTargetCamera>();
-  ASSERT_NE(framing, nullptr);
-  framing->ClearTargets();
-  for (const glm::vec3 corner :
-       {kSpawnEnemyPoint + glm::vec3(-2.2f, kGroundYPosition - 0.3f, 0), kSpawnEnemyPoint + glm::vec3(2.2f, 2.2f, 0)}) {
-    platform::GameObject& anchor = platform::CreateGameObject("EnemyFrame");
-    anchor.transform().SetPosition(corner);
-    framing->AddTarget(anchor.transform());
-  }
-  framing->SnapToTargets();
-  const glm::vec3 pilotAt = enemy.character->transform().position();
+  // The enemy, from above its rotor down to the ground (its driver has been moving it); its neck
+  // bursts.
+  const glm::vec3 rotorBefore = enemy.rotor->transform().position();
+  PinCamera({rotorBefore.x - 2.2f, kGroundYPosition - 0.3f, 0}, {rotorBefore.x + 2.2f, rotorBefore.y + 2.0f, 0});
   const Shot before = Take("3-enemy-before");
-  EXPECT_TRUE(PilotBlue(before.Around(BattleRun::OnScreen(pilotAt))));
+  EXPECT_TRUE(PilotBlue(before.Around(BattleRun::OnScreen(enemy.character->transform().position()))));
   enemy.neck[1]->AddDamage(1000);
   run.Seconds(0.3f + 0.4f);
-  const glm::vec3 fallingAt = enemy.character->transform().position();
-  ASSERT_LT(fallingAt.y, pilotAt.y - 0.5f);
+  const glm::vec3 rotorAt = enemy.rotor->transform().position();
+  const glm::vec3 pilotAt = enemy.character->transform().position();
+  ASSERT_LT(pilotAt.y, rotorAt.y - 1.2f) << "hung 0.7 below its rotor, now well below";
   const Shot dropping = Take("4-enemy-dropping");
-  EXPECT_TRUE(PilotBlue(dropping.Around(BattleRun::OnScreen(fallingAt))));
-  EXPECT_FALSE(PilotBlue(dropping.Around(BattleRun::OnScreen(pilotAt)))) << "its seat is empty";
-  EXPECT_TRUE(PilotBlue(dropping.Around(BattleRun::OnScreen(enemy.rotor->transform().position()))))
-      << "the rotor stays";
+  EXPECT_TRUE(PilotBlue(dropping.Around(BattleRun::OnScreen(pilotAt))));
+  EXPECT_FALSE(PilotBlue(dropping.Around(BattleRun::OnScreen(rotorAt - glm::vec3(0, 0.7f, 0))))) << "its seat is empty";
   run.Seconds(1.5f);
   Take("5-enemy-down");
 }
