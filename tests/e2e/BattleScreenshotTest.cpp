@@ -63,7 +63,8 @@ class Shot {
   std::vector<uint8_t> pixels_;  // rows bottom to top, 4 bytes a pixel
 };
 
-bool BallYellow(Rgb c) { return c.r > 150 && c.g > 100 && c.b < 90 && c.r > c.g; }
+// How far apart two colours are, whatever the skin the balls wear.
+float Distance(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 // The enemy's blue parts; the sky is a lighter, greener blue.
 bool PilotBlue(Rgb c) { return c.b > 110 && c.r < 110 && c.g < 140; }
 
@@ -160,12 +161,13 @@ TEST_F(BattleScreenshotTest, DamageTintsBurstsThrowFragmentsAndCutPiecesFall) {
 
   // The spur's two joining balls burst; a walk later the spur drops away from the fighter.
   const glm::vec3 tipAt = run.Spur().back()->transform().position();
-  EXPECT_TRUE(BallYellow(health.Around(BattleRun::OnScreen(tipAt))));
+  const Rgb tipBefore = health.Around(BattleRun::OnScreen(tipAt));
+  const Rgb holdBefore = health.Around(at(tinted[0]));
   for (const auto& ball : joining) ball->AddDamage(1000);
   run.Seconds(0.3f + 0.3f);
   const Shot burst = Take("2-burst-and-falling-spur");
-  EXPECT_FALSE(BallYellow(burst.Around(BattleRun::OnScreen(tipAt)))) << "the spur's tip has fallen away";
-  EXPECT_TRUE(BallYellow(burst.Around(at(tinted[0])))) << "the fighter holds";
+  EXPECT_GT(Distance(burst.Around(BattleRun::OnScreen(tipAt)), tipBefore), 60) << "the spur's tip has fallen away";
+  EXPECT_LT(Distance(burst.Around(at(tinted[0])), holdBefore), 20) << "the fighter holds";
   EXPECT_EQ(BattleRun::ActiveFragmentSets(0), 2);
 
   // The enemy, from above its rotor down to the ground (its driver has been moving it); its neck
