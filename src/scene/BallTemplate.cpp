@@ -26,6 +26,27 @@ constexpr int kBallDamage = 10;
 
 }  // namespace
 
+void BuildBall(platform::GameObject& root, int layer, std::shared_ptr<platform::Material> material, bool kinematic) {
+  root.transform().SetLocalScale(glm::vec3(kBallSize));
+  root.SetLayer(layer);
+
+  auto& body = root.AddComponent<platform::Rigidbody>();
+  body.SetMass(kBallMass);
+  body.SetUseGravity(false);
+  body.SetIsKinematic(kinematic);
+  root.AddComponent<platform::SphereCollider>().SetRadius(0.5f);
+
+  root.AddComponent<platform::MeshFilter>().sharedMesh = platform::PrimitiveMesh(platform::PrimitiveType::Sphere);
+  root.AddComponent<platform::MeshRenderer>().SetSharedMaterial(std::move(material));
+
+  root.AddComponent<BallHealthComponent>();
+  auto& ball = root.AddComponent<BallComponent>();
+  ball.SetBallDamage(kBallDamage);
+  ball.ballLayer = platform::LayerTable::Bit(kPlayerBallLayer) | platform::LayerTable::Bit(kEnemyBallLayer);
+  root.AddComponent<StructureOfBall>();
+  root.AddComponent<BallViewComponent>();
+}
+
 std::shared_ptr<platform::Material> BallTemplateMaterial() {
   // Worn until the player's ball skin dresses the ball.
   static const auto material =
@@ -36,23 +57,7 @@ std::shared_ptr<platform::Material> BallTemplateMaterial() {
 const platform::Prefab& RegisterBallTemplate() {
   const std::shared_ptr<platform::Material> material = BallTemplateMaterial();
   return platform::PrefabRegistry::Register(kBallTemplateName, [material](platform::GameObject& root) {
-    root.transform().SetLocalScale(glm::vec3(kBallSize));
-    root.SetLayer(kPlayerBallLayer);
-
-    auto& body = root.AddComponent<platform::Rigidbody>();
-    body.SetMass(kBallMass);
-    body.SetUseGravity(false);
-    root.AddComponent<platform::SphereCollider>().SetRadius(0.5f);
-
-    root.AddComponent<platform::MeshFilter>().sharedMesh = platform::PrimitiveMesh(platform::PrimitiveType::Sphere);
-    root.AddComponent<platform::MeshRenderer>().SetSharedMaterial(material);
-
-    root.AddComponent<BallHealthComponent>();
-    auto& ball = root.AddComponent<BallComponent>();
-    ball.SetBallDamage(kBallDamage);
-    ball.ballLayer = platform::LayerTable::Bit(kPlayerBallLayer) | platform::LayerTable::Bit(kEnemyBallLayer);
-    root.AddComponent<StructureOfBall>();
-    root.AddComponent<BallViewComponent>();
+    BuildBall(root, kPlayerBallLayer, material, false);
   });
 }
 

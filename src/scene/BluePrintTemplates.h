@@ -6,6 +6,8 @@
 #include <string>
 
 #include "drawing/BluePrintsConfig.h"
+#include "platform/Json.h"
+#include "platform/Transform.h"
 #include "scene/ContentChecker.h"
 
 namespace vendaloo {
@@ -15,7 +17,7 @@ namespace vendaloo {
 std::shared_ptr<BluePrintsConfig> RegisterBluePrintTemplates();
 
 // The look of a part as a list of shapes ({"mesh", "position", "rotation", "scale", "color"}),
-// as the blueprint and detail files write it.
+// as blueprint, enemy and detail files write it.
 void AddShapes(const platform::json::Json& shapes, platform::Transform& parent);
 void CheckShapes(const ContentNode& shapes);
 

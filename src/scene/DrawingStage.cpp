@@ -56,7 +56,6 @@
 #include "scene/Layers.h"
 #include "scene/SceneColors.h"
 #include "scene/ShopStage.h"
-#include "scene/StandInEnemySystem.h"
 #include "shop/SelectBallSkinSystem.h"
 #include "shop/ShopLoaderSystem.h"
 #include "shop/SwitchingShopSystem.h"
@@ -270,7 +269,6 @@ void BuildDrawingStage() {
   const DetailSets& detailSets = DetailTemplates();
   auto& haptics = platform::CreateGameObject("HapticManager").AddComponent<HapticManager>();
   tovarn::GameStateSetuper& state = DrawingState();
-  AddSystem<StandInEnemySystem>(state).ballPrefab = platform::PrefabRegistry::Find(kBallTemplateName);
   AddSystem<BluePrintDataSystem>(state);
   AddSystem<CreateDrawingPlaneSystem>(state).drawingPlanePrefab = &RegisterDrawingPlane();
   auto& fighter = AddSystem<CreateObjectsOnPlaneSystem>(state);

@@ -8,6 +8,8 @@
 #include "scene/GameConfigAsset.h"
 #include "scene/GameStage.h"
 #include "scene/InstallersBuilder.h"
+#include "scene/LevelContent.h"
+#include "scene/LevelStage.h"
 #include "scene/ScreensBuilder.h"
 #include "scene/ShopCatalogues.h"
 #include "scene/StatesBuilder.h"
@@ -21,11 +23,14 @@ void RegisterGameScene() {
   RegisterDetailsContent();
   RegisterFightContent();
   RegisterShopContent();
+  RegisterLevelContent();
   platform::SceneManager::RegisterScene(kGameSceneIndex, [](platform::Scene&) {
     BuildScreens();
     BuildStates();
     BuildInstallers();
+    BuildLevelLoaders();
     BuildDrawingStage();
+    BuildLevelViews();
     BuildGameStage();
   });
 }

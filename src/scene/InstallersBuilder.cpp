@@ -22,8 +22,7 @@ platform::Camera& BuildCamera() {
   object.transform().SetPosition({0, 1, -10});
   auto& camera = object.AddComponent<platform::Camera>();
   camera.fieldOfView = 60;
-  camera.clearFlags = platform::CameraClearFlags::SolidColor;
-  camera.backgroundColor = platform::Color::FromBytes(120, 170, 225);
+  camera.clearFlags = platform::CameraClearFlags::Skybox;  // the level's theme sets the sky
 
   platform::GameObject& light = platform::CreateGameObject("Sun");
   light.transform().SetEulerAngles({50, -30, 0});
