@@ -22,6 +22,17 @@ std::string ParsePositive(const std::string& text, int& out) {
   return "";
 }
 
+// Larger windows and screenshots ask for more memory than a frame is worth (65535 x 65535 is 34 GB).
+constexpr int kMaxWindowSize = 8192;
+
+std::string ParseWindowSize(const std::string& text, int& out) {
+  int value = 0;
+  if (!ParsePositive(text, value).empty() || value > kMaxWindowSize)
+    return "a whole number of pixels from 1 to " + std::to_string(kMaxWindowSize);
+  out = value;
+  return "";
+}
+
 const std::vector<Flag>& Flags() {
   static const std::vector<Flag> flags = {
       {"--headless", nullptr, "run without a window or GPU, at a fixed 1/50 s per frame",
@@ -65,17 +76,17 @@ const std::vector<Flag>& Flags() {
          o.demo = true;
          return std::string();
        }},
-      {"--width", "N", "window width in pixels (default 540)",
+      {"--width", "N", "window width in pixels (default 540, at most 8192)",
        [](CommandLine& o, const std::string& v) {
          int n = 0;
-         std::string error = ParsePositive(v, n);
+         std::string error = ParseWindowSize(v, n);
          if (error.empty()) o.width = n;
          return error;
        }},
-      {"--height", "N", "window height in pixels (default 960)",
+      {"--height", "N", "window height in pixels (default 960, at most 8192)",
        [](CommandLine& o, const std::string& v) {
          int n = 0;
-         std::string error = ParsePositive(v, n);
+         std::string error = ParseWindowSize(v, n);
          if (error.empty()) o.height = n;
          return error;
        }},

@@ -59,9 +59,14 @@ WindowInputFeed::~WindowInputFeed() {
 }
 
 void WindowInputFeed::FeedPointer() {
-  if (platform::Input::Module().playingScript()) return;
   const bool held = window_.MouseButtonHeld(0);
   const glm::vec2 position = window_.CursorPixels();
+  // The real mouse works whenever the script holds no press, however far its next event lies.
+  if (platform::Input::Module().scriptHoldsPointer()) {
+    held_ = held;
+    last_ = position;
+    return;
+  }
   if (held && !held_) {
     platform::Input::FeedPointerPress(position);
   } else if (!held && held_) {

@@ -22,9 +22,13 @@ constexpr int kScreenshotFrames = 30;
 constexpr float kFixedFrame = 1.0f / 50.0f;
 
 // Sleeps away what is left of the frame when the game asks for a frame rate.
+// Without a target the loop runs at 60 frames a second. Vsync paces a real display; under Xvfb
+// or with vsync off the swap returns at once, and only this wait keeps the loop from spinning.
+constexpr int kDefaultFrameRate = 60;
+
 void WaitForTargetFrameRate(const platform::Window& window, double frameStart) {
-  if (platform::Time::targetFrameRate <= 0) return;
-  const double frameEnd = frameStart + 1.0 / platform::Time::targetFrameRate;
+  const int rate = platform::Time::targetFrameRate > 0 ? platform::Time::targetFrameRate : kDefaultFrameRate;
+  const double frameEnd = frameStart + 1.0 / rate;
   const double left = frameEnd - window.Now();
   if (left > 0) std::this_thread::sleep_for(std::chrono::duration<double>(left));
 }

@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
+#include <vector>
 
 #include "platform/Log.h"
 
@@ -43,50 +45,129 @@ std::filesystem::path FreeAsideName(const std::filesystem::path& file) {
 }
 }  // namespace
 
-SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file) : file_(std::move(file)) {
-  std::error_code ignored;
-  std::filesystem::create_directories(file_.parent_path(), ignored);
-  if (Open()) return;
-  if (busy_) {
+namespace {
+// A file that is not a database, or a damaged one; anything else is not the file's fault.
+bool MeansBroken(int code) { return (code & 0xff) == SQLITE_NOTADB || (code & 0xff) == SQLITE_CORRUPT; }
+bool MeansBusy(int code) { return (code & 0xff) == SQLITE_BUSY || (code & 0xff) == SQLITE_LOCKED; }
+
+// Runs one statement and hands each row to `row`; the SQLite result code of the run.
+int Query(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& row) {
+  sqlite3_stmt* statement = nullptr;
+  int code = sqlite3_prepare_v2(db, sql, -1, &statement, nullptr);
+  while (code == SQLITE_OK || code == SQLITE_ROW) {
+    code = sqlite3_step(statement);
+    if (code == SQLITE_ROW) row(statement);
+  }
+  sqlite3_finalize(statement);
+  return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+std::string Column(sqlite3_stmt* statement, int column) {
+  const unsigned char* text = sqlite3_column_text(statement, column);
+  return text ? std::string(reinterpret_cast<const char*>(text),
+                            static_cast<size_t>(sqlite3_column_bytes(statement, column)))
+              : std::string();
+}
+}  // namespace
+
+SqlitePrefsStore::SqlitePrefsStore(std::filesystem::path file) {
+  // An absolute path: a name starting with "file:" must never be read as an SQLite URI.
+  std::error_code error;
+  file_ = std::filesystem::absolute(file, error);
+  if (error) file_ = std::move(file);
+  std::filesystem::create_directories(file_.parent_path(), error);
+  OpenResult result = Open();
+  if (result == OpenResult::Busy) {
     Log::Error("Preferences store " + file_.string() +
                " is in use by another program; this run keeps its progress in memory only");
     return;
   }
-  if (std::filesystem::exists(file_, ignored)) SetAside();
-  if (!Open()) Log::Error("Preferences store " + file_.string() + " cannot be created; progress will not be kept");
+  if (result == OpenResult::Broken) {
+    SetAside();
+    if (!setAside_) return;
+    result = Open();
+  }
+  if (result == OpenResult::Opened) return;
+  retry_ = true;
+  ReadIntoMemory();
+  Log::Error("Preferences store " + file_.string() + " cannot be used (" + failure_ + "); progress will not be kept");
 }
 
 SqlitePrefsStore::~SqlitePrefsStore() { Close(); }
 
-bool SqlitePrefsStore::Open() {
-  busy_ = false;
-  if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+SqlitePrefsStore::OpenResult SqlitePrefsStore::Open() {
+  Close();
+  int code = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const auto fail = [&](OpenResult result, const std::string& reason) {
+    failure_ = reason;
     Close();
-    return false;
-  }
+    return result;
+  };
+  const auto failOn = [&](int failedCode) {
+    const std::string reason = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(failedCode);
+    if (MeansBusy(failedCode)) return fail(OpenResult::Busy, reason);
+    return fail(MeansBroken(failedCode) ? OpenResult::Broken : OpenResult::Failed, reason);
+  };
+  if (code != SQLITE_OK) return failOn(code);
+  if (sqlite3_db_readonly(db_, "main") == 1) return fail(OpenResult::Failed, "the file is read-only");
   sqlite3_busy_timeout(db_, 2000);
   // quick_check reads every page, so a damaged file is caught here rather than mid-game.
-  sqlite3_stmt* check = nullptr;
-  bool healthy = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-                 sqlite3_step(check) == SQLITE_ROW;
-  if (healthy) {
-    const unsigned char* verdict = sqlite3_column_text(check, 0);
-    healthy = verdict && std::string(reinterpret_cast<const char*>(verdict)) == "ok";
+  std::string verdict;
+  code = Query(db_, "PRAGMA quick_check", [&](sqlite3_stmt* row) {
+    if (verdict.empty()) verdict = Column(row, 0);
+  });
+  if (code != SQLITE_OK) return failOn(code);
+  if (verdict != "ok") return fail(OpenResult::Broken, "quick_check: " + verdict);
+  // The layout must be the one this game writes: a prefs table of (key TEXT primary key, value
+  // TEXT), or an empty database to create it in.
+  std::vector<std::string> columns;
+  code = Query(db_, "SELECT name || ' ' || type || ' ' || pk FROM pragma_table_info('prefs')",
+               [&](sqlite3_stmt* row) { columns.push_back(Column(row, 0)); });
+  if (code != SQLITE_OK) return failOn(code);
+  if (columns.empty()) {
+    int tables = 0;
+    code = Query(db_, "SELECT count(*) FROM sqlite_schema",
+                 [&](sqlite3_stmt* row) { tables = sqlite3_column_int(row, 0); });
+    if (code != SQLITE_OK) return failOn(code);
+    if (tables > 0) return fail(OpenResult::Broken, "it holds other tables than the preferences");
+    code =
+        sqlite3_exec(db_, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value TEXT NOT NULL)", nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) return failOn(code);
+  } else if (columns != std::vector<std::string>{"key TEXT 1", "value TEXT 0"}) {
+    return fail(OpenResult::Broken, "its prefs table has another layout");
   }
-  sqlite3_finalize(check);
-  healthy = healthy && sqlite3_exec(db_, "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
-                                    nullptr, nullptr, nullptr) == SQLITE_OK;
   // Write-ahead logging: each set stays one atomic transaction, but commits need no disk
   // flush of their own (12 ms each before, more than half a frame). A crash of the game loses
   // nothing; a power cut may lose the last sets, never a half-written one.
-  if (healthy) sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-  if (!healthy) {
-    // A file locked by another run is not broken; it must not be moved aside.
-    const int code = sqlite3_errcode(db_) & 0xff;
-    busy_ = code == SQLITE_BUSY || code == SQLITE_LOCKED;
-    Close();
-  }
-  return healthy;
+  code = sqlite3_exec(db_, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) return failOn(code);
+  failure_.clear();
+  return OpenResult::Opened;
+}
+
+void SqlitePrefsStore::ReadIntoMemory() {
+  // What the player had stays visible to this run even when the file cannot be written.
+  sqlite3* reader = nullptr;
+  if (sqlite3_open_v2(file_.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK)
+    Query(reader, "SELECT key, value FROM prefs",
+          [&](sqlite3_stmt* row) { fallback_.Set(Column(row, 0), Column(row, 1)); });
+  sqlite3_close(reader);
+}
+
+bool SqlitePrefsStore::TryFileAgain() {
+  if (db_) return true;
+  if (!retry_ || Open() != OpenResult::Opened) return false;
+  retry_ = false;
+  Log::Info("Preferences store " + file_.string() + " can be written again");
+  // What was saved in the meantime goes to the file, in the order of the keys.
+  const auto pending = std::move(unsaved_);
+  unsaved_.clear();
+  for (const auto& [key, value] : pending)
+    if (value)
+      Set(key, *value);
+    else
+      Delete(key);
+  return true;
 }
 
 void SqlitePrefsStore::Close() {
@@ -99,8 +180,9 @@ void SqlitePrefsStore::SetAside() {
   std::error_code error;
   std::filesystem::rename(file_, aside, error);
   if (error) {
-    Log::Error("Preferences store " + file_.string() + " is unreadable and could not be moved aside (" +
-               error.message() + "); starting with an empty store in memory");
+    retry_ = false;
+    Log::Error("Preferences store " + file_.string() + " is unreadable (" + failure_ +
+               ") and could not be moved aside (" + error.message() + "); progress will not be kept");
     return;
   }
   setAside_ = aside;
@@ -129,7 +211,12 @@ std::optional<std::string> SqlitePrefsStore::Get(const std::string& key) const {
 }
 
 void SqlitePrefsStore::Set(const std::string& key, const std::string& value) {
-  if (!db_) return fallback_.Set(key, value);
+  if (!db_) {
+    fallback_.Set(key, value);
+    unsaved_[key] = value;
+    TryFileAgain();
+    return;
+  }
   sqlite3_stmt* statement = nullptr;
   bool done = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", -1, &statement,
                                  nullptr) == SQLITE_OK;
@@ -143,7 +230,12 @@ void SqlitePrefsStore::Set(const std::string& key, const std::string& value) {
 }
 
 void SqlitePrefsStore::Delete(const std::string& key) {
-  if (!db_) return fallback_.Delete(key);
+  if (!db_) {
+    fallback_.Delete(key);
+    unsaved_[key] = std::nullopt;
+    TryFileAgain();
+    return;
+  }
   sqlite3_stmt* statement = nullptr;
   bool done = false;
   if (sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &statement, nullptr) == SQLITE_OK) {

@@ -30,8 +30,11 @@ class MemoryPrefsStore : public PrefsStore {
 };
 
 // One SQLite file. Each set is its own transaction, so a crash never leaves half a record.
-// A file that cannot be opened or is corrupt is renamed aside, never overwritten; a file
-// locked by another run is left alone and this run keeps its values in memory.
+// Only a file that is not a database, is corrupt or has another table layout is renamed aside
+// (never overwritten) and replaced by a new one. A file locked by another run is left alone and
+// this run keeps its values in memory. Any other failure (a full or read-only disk, a path too
+// long) leaves the file untouched: the reason is logged, the run goes on in memory with what
+// could be read, and each later set tries the file again.
 class SqlitePrefsStore : public PrefsStore {
  public:
   explicit SqlitePrefsStore(std::filesystem::path file);
@@ -46,17 +49,24 @@ class SqlitePrefsStore : public PrefsStore {
   const std::filesystem::path& file() const { return file_; }
   // Where a broken file was moved, if one was.
   const std::optional<std::filesystem::path>& setAside() const { return setAside_; }
+  // False while the values live in memory only.
+  bool usesFile() const { return db_ != nullptr; }
 
  private:
-  bool Open();
+  enum class OpenResult { Opened, Busy, Broken, Failed };
+  OpenResult Open();
   void Close();
   void SetAside();
+  void ReadIntoMemory();
+  bool TryFileAgain();
 
   std::filesystem::path file_;
   std::optional<std::filesystem::path> setAside_;
   sqlite3* db_ = nullptr;
-  bool busy_ = false;          // the last Open failed because another connection holds a lock
-  MemoryPrefsStore fallback_;  // used only when no file can be made at all
+  std::string failure_;                                        // SQLite's reason for the last failed open
+  bool retry_ = false;                                         // the file failed for a reason a later set may not meet
+  MemoryPrefsStore fallback_;                                  // the values while there is no file
+  std::map<std::string, std::optional<std::string>> unsaved_;  // sets and deletes the file has not seen
 };
 
 class Prefs {

@@ -38,6 +38,10 @@ TEST(CommandLineTest, ParsesFlagsAndNamesWhatIsWrong) {
       {{"--frames", "99999999999"}, "--frames expects a positive whole number, got '99999999999'"},
       {{"--data-dir"}, "--data-dir needs a value (DIR)"},
       {{"--data-dir", ""}, "--data-dir expects a directory, got ''"},
+      {{"--width", "8192", "--height", "8192"}, ""},
+      {{"--width", "8193"}, "--width expects a whole number of pixels from 1 to 8192, got '8193'"},
+      {{"--height", "65535"}, "--height expects a whole number of pixels from 1 to 8192, got '65535'"},
+      {{"--height", "0"}, "--height expects a whole number of pixels from 1 to 8192, got '0'"},
   };
   for (const ParseCase& c : cases) {
     const vendaloo::ParseResult result = vendaloo::ParseCommandLine(c.arguments);

@@ -30,6 +30,7 @@ void InputModule::FeedCharacter(char32_t codepoint) {
 void InputModule::Play(const PointerScript& script) {
   script_ = script;
   scriptCursor_ = 0;
+  scriptHeld_ = false;
   scriptStartFrame_ = Time::frameCount;  // the next Tick is frame 0 of the script
 }
 
@@ -37,6 +38,7 @@ void InputModule::FeedScriptedEvents() {
   const long long frame = Time::frameCount - 1 - scriptStartFrame_;
   while (scriptCursor_ < script_.events.size() && script_.events[scriptCursor_].frame <= frame) {
     const ScriptedPointerEvent& event = script_.events[scriptCursor_++];
+    if (event.type != PointerEventType::Move) scriptHeld_ = event.type == PointerEventType::Press;
     Feed({event.type, PointerScript::ToScreen(event.reference)});
   }
 }

@@ -35,6 +35,8 @@ class InputModule : public EngineModule {
   void FeedKey(KeyCode key) { pendingKeys_.push_back(key); }
   void Play(const PointerScript& script);
   bool playingScript() const { return scriptCursor_ < script_.events.size(); }
+  // A scripted press is down: the real pointer waits until its release.
+  bool scriptHoldsPointer() const { return scriptHeld_; }
 
   bool held = false;
   bool pressed = false;
@@ -54,6 +56,7 @@ class InputModule : public EngineModule {
   PointerScript script_;
   size_t scriptCursor_ = 0;
   long long scriptStartFrame_ = 0;
+  bool scriptHeld_ = false;
 };
 
 class Input {

@@ -1,6 +1,9 @@
 #include "platform/input/PointerScript.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -13,6 +16,49 @@ namespace platform {
 namespace {
 
 using Json = nlohmann::json;
+
+// A script is a flat list of small objects: anything far bigger or deeper is not one.
+constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;
+constexpr int kMaxDepth = 16;
+constexpr size_t kMaxEchoed = 40;
+
+// A value as it may appear in a message: long texts are cut.
+std::string Echo(const Json& value) {
+  std::string text = value.is_structured() ? std::string(value.is_array() ? "a list" : "an object") : value.dump();
+  if (text.size() > kMaxEchoed) text = text.substr(0, kMaxEchoed) + "...";
+  return text;
+}
+
+std::string Cut(const std::string& text) {
+  return text.size() > kMaxEchoed ? text.substr(0, kMaxEchoed) + "..." : text;
+}
+
+// Where a problem no JSON parser reports lies: nesting beyond kMaxDepth, or a number too large
+// for a double. Strings are skipped.
+std::optional<std::pair<size_t, std::string>> FindUnreadable(const std::string& text) {
+  int depth = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '"') {
+      for (++i; i < text.size() && text[i] != '"'; ++i)
+        if (text[i] == '\\') ++i;
+    } else if (c == '[' || c == '{') {
+      if (++depth > kMaxDepth)
+        return std::pair{i, "lists or objects nested more than " + std::to_string(kMaxDepth) + " deep"};
+    } else if (c == ']' || c == '}') {
+      --depth;
+    } else if (c == '-' || (c >= '0' && c <= '9')) {
+      size_t end = i;
+      while (end < text.size() && std::strchr("+-.eE0123456789", text[end])) ++end;
+      const std::string number = text.substr(i, end - i);
+      errno = 0;
+      const double value = std::strtod(number.c_str(), nullptr);
+      if (errno == ERANGE && std::isinf(value)) return std::pair{i, "the number " + Cut(number) + " is too large"};
+      i = end - 1;
+    }
+  }
+  return std::nullopt;
+}
 
 // Where each element of the top-level list starts, and where each of its keys stands, so that
 // a well-formed file with a wrong entry can still be reported by line.
@@ -109,7 +155,7 @@ class ScriptReader {
     if (!entry.is_object()) return Failure{ElementLine(), which + " must be an object with frame, type, x and y"};
     for (const auto& [key, value] : entry.items())
       if (key != "frame" && key != "type" && key != "x" && key != "y")
-        return Failure{LineOf(key), which + " has an unknown key \"" + key + "\" (expected frame, type, x, y)"};
+        return Failure{LineOf(key), which + " has an unknown key \"" + Cut(key) + "\" (expected frame, type, x, y)"};
     for (const char* key : {"frame", "type", "x", "y"})
       if (!entry.contains(key)) return Failure{ElementLine(), which + " has no \"" + key + "\""};
 
@@ -125,7 +171,7 @@ class ScriptReader {
     } else if (type == "release") {
       event.type = PointerEventType::Release;
     } else {
-      return Failure{LineOf("type"), "\"type\" must be \"press\", \"move\" or \"release\", not " + type.dump()};
+      return Failure{LineOf("type"), "\"type\" must be \"press\", \"move\" or \"release\", not " + Echo(type)};
     }
 
     const glm::vec2 limit = PointerScript::kReferenceSize;
@@ -137,7 +183,7 @@ class ScriptReader {
         return Failure{LineOf(axes[axis]), std::string("\"") + axes[axis] + "\" must be a number of pixels"};
       const double number = value.get<double>();
       if (number < 0 || number > limit[axis])
-        return Failure{LineOf(axes[axis]), std::string("\"") + axes[axis] + "\" is " + value.dump() +
+        return Failure{LineOf(axes[axis]), std::string("\"") + axes[axis] + "\" is " + Echo(value) +
                                                ", outside the 1080 x 1920 canvas (0 to " +
                                                std::to_string(static_cast<int>(limit[axis])) + ")"};
       coordinates[axis] = static_cast<float>(number);
@@ -182,14 +228,23 @@ glm::vec2 PointerScript::ToScreen(const glm::vec2& reference) {
 
 PointerScriptResult ParsePointerScript(const std::string& text, const std::string& source) {
   PointerScriptResult result;
+  if (auto unreadable = FindUnreadable(text)) {
+    result.error = source + ":" + std::to_string(LineOfOffset(text, unreadable->first)) + ": " + unreadable->second;
+    return result;
+  }
   Json document;
   try {
     document = Json::parse(text);
-  } catch (const Json::parse_error& error) {
+  } catch (const Json::exception& error) {
+    if (error.id < 100 || error.id >= 200) {  // not a parse error: no position to give
+      result.error = source + ": not valid JSON: " + error.what();
+      return result;
+    }
     // The parser's message names the byte; a person wants the line and what was wrong.
     std::string reason = error.what();
     if (auto colon = reason.rfind(": "); colon != std::string::npos) reason = reason.substr(colon + 2);
-    const size_t offset = error.byte > 0 ? error.byte - 1 : 0;
+    const size_t byte = static_cast<const Json::parse_error&>(error).byte;
+    const size_t offset = byte > 0 ? byte - 1 : 0;
     result.error = source + ":" + std::to_string(LineOfOffset(text, offset)) + ": not valid JSON: " + reason;
     return result;
   }
@@ -202,11 +257,21 @@ PointerScriptResult ParsePointerScript(const std::string& text, const std::strin
 }
 
 PointerScriptResult LoadPointerScript(const std::filesystem::path& path) {
+  // Only a regular file of a sane size: a directory, a device or a pipe could be read forever.
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (error || !std::filesystem::exists(status)) return {{}, path.string() + ": cannot read the pointer script"};
+  if (!std::filesystem::is_regular_file(status))
+    return {{}, path.string() + ": the pointer script must be a regular file"};
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  if (error || size > kMaxScriptBytes)
+    return {{}, path.string() + ": the pointer script is larger than " + std::to_string(kMaxScriptBytes >> 20) + " MB"};
   std::ifstream file(path, std::ios::binary);
   if (!file) return {{}, path.string() + ": cannot read the pointer script"};
-  std::ostringstream text;
-  text << file.rdbuf();
-  return ParsePointerScript(text.str(), path.string());
+  std::string text(static_cast<size_t>(size), '\0');
+  file.read(text.data(), static_cast<std::streamsize>(size));
+  text.resize(static_cast<size_t>(file.gcount()));
+  return ParsePointerScript(text, path.string());
 }
 
 }  // namespace platform

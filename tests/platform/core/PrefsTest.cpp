@@ -148,6 +148,80 @@ TEST_F(PrefsTest, AFileLockedByAnotherRunIsLeftAlone) {
   EXPECT_EQ(SqlitePrefsStore(file()).Get("saveKey"), std::optional<std::string>("kept"));
 }
 
+// Files that are databases of something else are set aside like broken ones.
+TEST_F(PrefsTest, AFileWithAnotherTableLayoutIsKeptAside) {
+  for (const char* schema : {"CREATE TABLE scores (name TEXT, points INTEGER)",
+                             "CREATE TABLE prefs (key TEXT PRIMARY KEY, value INTEGER, extra TEXT)"}) {
+    SCOPED_TRACE(schema);
+    fs::remove_all(directory_);
+    fs::create_directories(directory_);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, schema, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(other);
+    SqlitePrefsStore store(file());
+    EXPECT_TRUE(store.setAside());
+    EXPECT_TRUE(store.usesFile());
+    store.Set("saveKey", "fresh");
+    EXPECT_EQ(SqlitePrefsStore(file()).Get("saveKey"), std::optional<std::string>("fresh"));
+  }
+}
+
+// A file that cannot be used for another reason than its content is left as it is; the run
+// keeps what it could read in memory, says why, and tries the file again at the next save.
+TEST_F(PrefsTest, AFileThatCannotBeOpenedIsLeftAloneAndALaterSaveRetries) {
+  // Its folder's place is taken by a file: nothing can be opened until that is gone.
+  fs::create_directories(directory_);
+  WriteFile(directory_ / "data", "in the way");
+  const fs::path blocked = directory_ / "data" / "prefs.sqlite";
+  LogCapture log;
+  SqlitePrefsStore store(blocked);
+  EXPECT_FALSE(store.usesFile());
+  EXPECT_FALSE(store.setAside());
+  ASSERT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.lines()[0].text.rfind("Preferences store " + blocked.string() + " cannot be used (", 0), 0u);
+  EXPECT_NE(log.lines()[0].text.find("); progress will not be kept"), std::string::npos);
+  store.Set("early", "kept in memory");
+  EXPECT_EQ(store.Get("early"), std::optional<std::string>("kept in memory"));
+  EXPECT_EQ(ReadFile(directory_ / "data"), "in the way");
+
+  fs::remove(directory_ / "data");
+  fs::create_directories(directory_ / "data");
+  store.Set("saveKey", "saved once the folder is there");
+  EXPECT_TRUE(store.usesFile());
+  SqlitePrefsStore reopened(blocked);
+  EXPECT_EQ(reopened.Get("saveKey"), std::optional<std::string>("saved once the folder is there"));
+  EXPECT_EQ(reopened.Get("early"), std::optional<std::string>("kept in memory"));
+}
+
+TEST_F(PrefsTest, APathTooLongForSqliteIsNeitherMovedNorReplaced) {
+  fs::path deep = directory_;
+  while (deep.string().size() < 600) deep /= std::string(60, 'd');
+  fs::create_directories(deep);
+  const fs::path longFile = deep / "prefs.sqlite";
+  WriteFile(longFile, "whatever is there stays");
+  SqlitePrefsStore store(longFile);
+  EXPECT_FALSE(store.usesFile());
+  EXPECT_FALSE(store.setAside());
+  EXPECT_EQ(ReadFile(longFile), "whatever is there stays");
+  EXPECT_TRUE(SetAsideFiles(deep).empty());
+}
+
+// "file:" starts an SQLite URI; a data folder of that name is still just a folder.
+TEST_F(PrefsTest, AFolderNamedLikeAnSqliteUriIsAFolder) {
+  fs::create_directories(directory_);
+  const fs::path previous = fs::current_path();
+  fs::current_path(directory_);
+  {
+    SqlitePrefsStore store(fs::path("file:x?mode=memory") / "prefs.sqlite");
+    store.Set("saveKey", "on disk");
+  }
+  fs::current_path(previous);
+  const fs::path onDisk = directory_ / "file:x?mode=memory" / "prefs.sqlite";
+  ASSERT_TRUE(fs::exists(onDisk));
+  EXPECT_EQ(SqlitePrefsStore(onDisk).Get("saveKey"), std::optional<std::string>("on disk"));
+}
+
 TEST_F(PrefsTest, TypedAccessorsReadBackWhatWasWrittenAndDefaultsOtherwise) {
   Prefs::Use(std::make_unique<SqlitePrefsStore>(file()));
   Prefs::SetInt("level", -42);

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -7,6 +11,7 @@
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/RenderModule.h"
 
@@ -122,6 +127,29 @@ TEST_F(RenderModuleTest, TransparentDrawsSortBackToFront) {
   for (const TransparentItem& item : frame.transparent)
     depths.push_back(frame.transparentMeshes[item.index].model[3].z);
   EXPECT_EQ(depths, (std::vector<float>{5, 3, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+// A screenshot must reach the disk whole: a full disk is an error with its reason, not a
+// truncated file behind a run that says it worked.
+TEST(PngFileTest, AWriteThatCannotFinishIsAnErrorWithTheReason) {
+  platform::Texture image;
+  image.width = 64;
+  image.height = 64;
+  image.pixels.assign(64 * 64 * 4, 200);
+  std::string error;
+  EXPECT_FALSE(platform::WritePng(image, "/dev/full", error));
+  EXPECT_EQ(error, "cannot write /dev/full: " + std::string(std::strerror(ENOSPC)));
+  EXPECT_FALSE(platform::WritePng(image, "/nonexistent/shot.png", error));
+  EXPECT_EQ(error.rfind("cannot write /nonexistent/shot.png: ", 0), 0u);
+
+  const std::string good = ::testing::TempDir() + "vendaloo-png-" + std::to_string(::getpid()) + ".png";
+  ASSERT_TRUE(platform::WritePng(image, good, error)) << error;
+  EXPECT_GT(std::filesystem::file_size(good), 8u);
+  std::filesystem::remove(good);
 }
 
 }  // namespace

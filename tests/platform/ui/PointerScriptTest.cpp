@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -77,6 +80,50 @@ TEST(PointerScriptTest, ABrokenFileIsRefusedWithItsLineAndReason) {
   }
 }
 
+// Input no parser should be trusted with: refused with the line and reason, the text echoed short.
+TEST(PointerScriptTest, HugeNumbersDeepNestingAndLongTextsAreRefusedBriefly) {
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::string longType = "[{\"frame\": 0, \"type\": \"" + std::string(1u << 20, 'x') + "\", \"x\": 5, \"y\": 5}]";
+  struct Case {
+    std::string text;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"[\n{\"frame\": 1e400, \"type\": \"move\", \"x\": 5, \"y\": 5}]", "2: the number 1e400 is too large"},
+      {"[\n{\"frame\": 0, \"type\": \"move\", \"x\": -1e999, \"y\": 5}]", "2: the number -1e999 is too large"},
+      {"[\n{\"frame\": 0, \"type\": \"move\", \"x\": 5, \"y\": 5, \"z\": [[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]}]",
+       "2: lists or objects nested more than 16 deep"},
+      {deep, "1: lists or objects nested more than 16 deep"},
+      {longType, "1: \"type\" must be \"press\", \"move\" or \"release\", not \"xxxxxxxx"},
+  };
+  for (const Case& c : cases) {
+    const auto result = ParsePointerScript(c.text, "hostile.json");
+    EXPECT_FALSE(result.ok());
+    EXPECT_EQ(result.error.rfind("hostile.json:" + c.expected, 0), 0u) << result.error.substr(0, 200);
+    EXPECT_LT(result.error.size(), 200u);
+  }
+}
+
+TEST(PointerScriptTest, OnlyARegularFileOfASaneSizeIsRead) {
+  const auto directory = std::filesystem::temp_directory_path() / ("vendaloo-script-" + std::to_string(::getpid()));
+  std::filesystem::create_directories(directory);
+  const auto fifo = directory / "pipe.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto big = directory / "big.json";
+  std::filesystem::resize_file((std::ofstream(big), big), (16u << 20) + 1);
+  const std::pair<std::filesystem::path, const char*> cases[] = {
+      {directory, "the pointer script must be a regular file"},
+      {"/dev/zero", "the pointer script must be a regular file"},
+      {fifo, "the pointer script must be a regular file"},
+      {big, "the pointer script is larger than 16 MB"},
+  };
+  for (const auto& [path, reason] : cases) {
+    const auto result = LoadPointerScript(path);
+    EXPECT_EQ(result.error, path.string() + ": " + reason);
+  }
+  std::filesystem::remove_all(directory);
+}
+
 TEST(PointerScriptTest, AMissingFileIsRefused) {
   const auto result = LoadPointerScript("/nonexistent/script.json");
   EXPECT_FALSE(result.ok());
@@ -130,6 +177,19 @@ TEST(PointerScriptTest, ScriptedEventsArriveOnTheirFrameScaledToTheScreen) {
   // A press and a release on one frame are both seen, and the pointer ends up released.
   EXPECT_TRUE(frame(7).pressed && frame(7).released && !frame(7).held);
   EXPECT_FALSE(frame(8).pressed || frame(8).released || frame(8).held);
+}
+
+// The real mouse waits only while a scripted press is held, not for the whole script.
+TEST(PointerScriptTest, TheScriptHoldsThePointerOnlyBetweenItsPressAndRelease) {
+  Engine engine;
+  Input::PlayScript(PointerScript().Press(1, {200, 400}).Release(3, {200, 400}).Press(100000, {10, 10}));
+  std::vector<bool> holds;
+  for (int frame = 0; frame < 6; ++frame) {
+    engine.Tick(0.02f);
+    holds.push_back(Input::Module().scriptHoldsPointer());
+  }
+  EXPECT_EQ(holds, (std::vector<bool>{false, true, true, false, false, false}));
+  EXPECT_TRUE(Input::Module().playingScript());
 }
 
 int RunGame(const std::string& arguments, std::string& errorText) {
