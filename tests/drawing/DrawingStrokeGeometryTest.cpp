@@ -55,23 +55,26 @@ const glm::vec3 kUnitBox{2, 2, 1};  // x, y in (-1, 1), z in (-0.5, 0.5)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DrawingSegmentBox,
-    ::testing::Values(BoxCase{"CrossesThroughBothSides", kOrigin, kUnitBox, {-3, 0.2f, 0}, {3, -0.2f, 0}, true},
-                      BoxCase{"OneEndInside", kOrigin, kUnitBox, {0.5f, 0.5f, 0}, {4, 4, 0}, true},
-                      BoxCase{"BothEndsInside", kOrigin, kUnitBox, {0.1f, 0.1f, 0}, {-0.1f, 0.2f, 0}, true},
-                      BoxCase{"BothLeftOfBox", kOrigin, kUnitBox, {-3, -5, 0}, {-1.5f, 5, 0}, false},
-                      BoxCase{"BothAboveBox", kOrigin, kUnitBox, {-3, 1.2f, 0}, {3, 1.5f, 0}, false},
-                      BoxCase{"PassesBesideTheCorner", kOrigin, kUnitBox, {2, 0.5f, 0}, {0.5f, 2, 0}, false},
-                      BoxCase{"CutsTheCorner", kOrigin, kUnitBox, {1.5f, 0.2f, 0}, {0.2f, 1.5f, 0}, true},
-                      BoxCase{"RunsAlongAFace", kOrigin, kUnitBox, {-3, 1, 0}, {3, 1, 0}, false},
-                      BoxCase{"EndsOnAFace", kOrigin, kUnitBox, {-3, 0, 0}, {-1, 0, 0}, false},
-                      BoxCase{"ThroughAnEdgeOnly", kOrigin, kUnitBox, {0, 2, 0}, {2, 0, 0}, false},
-                      BoxCase{"PointInside", kOrigin, kUnitBox, {0.3f, 0.3f, 0}, {0.3f, 0.3f, 0}, true},
-                      BoxCase{"PointOutside", kOrigin, kUnitBox, {3, 0.3f, 0}, {3, 0.3f, 0}, false},
-                      BoxCase{"FlatStrokeMeetsBoxStraddlingZero", {0, 0, 0}, {2, 2, 1}, {-3, 0, 0}, {3, 0, 0}, true},
-                      BoxCase{
-                          "FlatStrokeNeverMeetsBoxFromZeroUp", {0, 0, 0.5f}, {2, 2, 1}, {-3, 0, 0}, {3, 0, 0}, false},
-                      BoxCase{"OffCentreBox", {5, -2, 0}, {1, 1, 1}, {4, -2.2f, 0}, {6, -1.8f, 0}, true},
-                      BoxCase{"OffCentreBoxMissed", {5, -2, 0}, {1, 1, 1}, {4, -1.2f, 0}, {6, -1.4f, 0}, false}),
+    ::testing::Values(
+        BoxCase{"CrossesThroughBothSides", kOrigin, kUnitBox, {-3, 0.2f, 0}, {3, -0.2f, 0}, true},
+        BoxCase{"OneEndInside", kOrigin, kUnitBox, {0.5f, 0.5f, 0}, {4, 4, 0}, true},
+        BoxCase{"BothEndsInside", kOrigin, kUnitBox, {0.1f, 0.1f, 0}, {-0.1f, 0.2f, 0}, true},
+        BoxCase{"BothLeftOfBox", kOrigin, kUnitBox, {-3, -5, 0}, {-1.5f, 5, 0}, false},
+        BoxCase{"BothAboveBox", kOrigin, kUnitBox, {-3, 1.2f, 0}, {3, 1.5f, 0}, false},
+        BoxCase{"PassesBesideTheCorner", kOrigin, kUnitBox, {2, 0.5f, 0}, {0.5f, 2, 0}, false},
+        BoxCase{"CutsTheCorner", kOrigin, kUnitBox, {1.5f, 0.2f, 0}, {0.2f, 1.5f, 0}, true},
+        BoxCase{"RunsAlongAFace", kOrigin, kUnitBox, {-3, 1, 0}, {3, 1, 0}, false},
+        BoxCase{"EndsOnAFace", kOrigin, kUnitBox, {-3, 0, 0}, {-1, 0, 0}, false},
+        BoxCase{"ThroughAnEdgeOnly", kOrigin, kUnitBox, {0, 2, 0}, {2, 0, 0}, false},
+        BoxCase{"PointInside", kOrigin, kUnitBox, {0.3f, 0.3f, 0}, {0.3f, 0.3f, 0}, true},
+        BoxCase{"PointOutside", kOrigin, kUnitBox, {3, 0.3f, 0}, {3, 0.3f, 0}, false},
+        // Inside on x and y but on the top face: only the depth test can refuse it.
+        BoxCase{"PointOnTheTopFace", kOrigin, kUnitBox, {0.3f, 0.3f, 0.5f}, {0.3f, 0.3f, 0.5f}, false},
+        BoxCase{"SegmentAlongTheBottomFace", kOrigin, kUnitBox, {0.3f, 0.3f, -0.5f}, {0.5f, -0.2f, -0.5f}, false},
+        BoxCase{"FlatStrokeMeetsBoxStraddlingZero", {0, 0, 0}, {2, 2, 1}, {-3, 0, 0}, {3, 0, 0}, true},
+        BoxCase{"FlatStrokeNeverMeetsBoxFromZeroUp", {0, 0, 0.5f}, {2, 2, 1}, {-3, 0, 0}, {3, 0, 0}, false},
+        BoxCase{"OffCentreBox", {5, -2, 0}, {1, 1, 1}, {4, -2.2f, 0}, {6, -1.8f, 0}, true},
+        BoxCase{"OffCentreBoxMissed", {5, -2, 0}, {1, 1, 1}, {4, -1.2f, 0}, {6, -1.4f, 0}, false}),
     [](const auto& info) { return info.param.name; });
 
 TEST(DrawingStrokeLength, MeasuresOnlyPositionsFromTheGivenIndex) {

@@ -63,6 +63,11 @@ class InkTest : public ::testing::Test {
       system->RegisterInjections(fields);
     bar_->OnInit();
     restart->OnInit();
+    // A restart that comes when it should not reloads the scene: the fixture's objects outlive
+    // it, so the test reports the failure and goes on instead of reading freed objects.
+    for (Component* root : std::vector<Component*>{events, plane, screen, bar_, restart})
+      DontDestroyOnLoad(root->gameObject());
+    DontDestroyOnLoad(*Engine::Current().scene().Find("UIManager"));
   }
   void TearDown() override {
     tovarn::Bootstrap::ResetStateEvents();

@@ -18,6 +18,7 @@
 #include "platform/Json.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "platform/SceneManager.h"
 #include "platform/Screen.h"
 #include "platform/input/Input.h"
 #include "platform/ui/RectTransform.h"
@@ -155,6 +156,11 @@ TEST_F(SceneTest, RestartButtonSavesAndReloadsIntoDrawingWithEqualStoredFields) 
   player->Currencies.Money(40);
   EXPECT_EQ(loading.CommonCanvasComponent()->MoneyText()->text, "40");
   const std::string before = platform::json::ToText(*player);
+  // Both go with the scene: a restart that only saves, or loads another scene, keeps them.
+  std::weak_ptr<platform::Object> oldRecord;
+  for (const auto& item : tovarn::Bootstrap::itemsToInject)
+    if (item.get() == player) oldRecord = item;
+  const platform::Ref<platform::GameObject> oldScreen(loading.gameObject());
 
   TapCentreOf(loading.CommonCanvasComponent()->RestartTrigger()->gameObject());
   ASSERT_TRUE(platform::Prefs::HasKey("saveKey"));
@@ -167,6 +173,9 @@ TEST_F(SceneTest, RestartButtonSavesAndReloadsIntoDrawingWithEqualStoredFields) 
   for (const auto& item : tovarn::Bootstrap::itemsToInject)
     if (auto* record = dynamic_cast<tovarn::PlayerData*>(item.get())) reloaded = record;
   ASSERT_NE(reloaded, nullptr);
+  EXPECT_TRUE(oldRecord.expired()) << "the record of the first load is gone";
+  EXPECT_FALSE(oldScreen) << "the scene was loaded again";
+  EXPECT_EQ(platform::SceneManager::GetActiveSceneIndex(), vendaloo::kGameSceneIndex);
   EXPECT_EQ(platform::json::ToText(*reloaded), before);
   EXPECT_EQ(tovarn::UIManager::GetUIScreen<tovarn::LoadingUIScreen>().CommonCanvasComponent()->MoneyText()->text, "40");
 }

@@ -7,6 +7,7 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Resources.h"
+#include "platform/Time.h"
 
 namespace tovarn {
 namespace {
@@ -73,8 +74,10 @@ TEST_F(PoolingTest, EmptyPoolGrowsByExactlyOneCopy) {
 
 TEST_F(PoolingTest, CopyReturnsByItselfAfterPoolTime) {
   PoolingSystem::InitPool(bullet, 2, false, 2.0f);
+  // The pool time is game time: at double speed 2 s pass in 50 frames of 1/50 s.
+  platform::Time::timeScale = 2;
   platform::GameObject& copy = PoolingSystem::GetObject(bullet);
-  Frames(99);  // 1.98 s
+  Frames(49);  // 1.96 s of game time
   EXPECT_TRUE(copy.activeSelf());
   Frames(2);
   EXPECT_FALSE(copy.activeSelf());

@@ -30,8 +30,11 @@ class UIManagerTest : public FrameworkTest {
     platform::GameObject& object = platform::CreateGameObject("UI");
     auto& background = platform::CreateGameObject("background").AddComponent<platform::Image>();
     backgroundImage = &background;
+    // Wired as the scene does it, before the manager wakes and takes it up.
+    object.SetActive(false);
     auto& manager = object.AddComponent<UIManager>();
-    UIManager::background = platform::Ref<platform::Image>(background);
+    manager.backgroundScreen = platform::Ref<platform::Image>(background);
+    object.SetActive(true);
     return manager;
   }
   static bool Shown(const UIScreen& screen) { return screen.screen->activeSelf(); }

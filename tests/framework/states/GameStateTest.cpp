@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "framework/FrameworkFixture.h"
 #include "framework/StateProbes.h"
@@ -12,6 +14,7 @@
 #include "platform/Log.h"
 #include "platform/Prefab.h"
 #include "platform/SceneManager.h"
+#include "platform/Time.h"
 
 namespace tovarn {
 namespace {
@@ -191,15 +194,72 @@ TEST_F(GameStateTest, SubstatesRunWithTheirStateAndOnlyEndSubstateScreensStayOpe
   EXPECT_TRUE(shopScreen.screen->activeSelf());
 }
 
+// Records, as it is initialised or disposed, which state the machine and Bootstrap stand in.
+template <int N>
+class ChangeWitness : public GameSystem, public IIniting, public IDisposing {
+ public:
+  GameStateInstaller* installer = nullptr;
+  std::optional<EGamestate> requestOnInit;
+  void OnInit() override {
+    Record("Init");
+    if (requestOnInit) Bootstrap::ChangeGameState(*requestOnInit);
+  }
+  void OnDispose() override { Record("Dispose"); }
+
+ private:
+  void Record(const std::string& call) {
+    Calls().push_back("W" + std::to_string(N) + "." + call + " machine " +
+                      FramerokExtensions::GetName(installer->fsm().CurrentStateKey()) + " current " +
+                      FramerokExtensions::GetName(Bootstrap::GetCurrentGamestate()));
+  }
+};
+
+// The old state is taken down while the machine still stands in it, then the machine changes,
+// then the new state comes up; Bootstrap's current state follows only at the end.
+TEST_F(GameStateTest, AChangeDeactivatesTheOldStateThenChangesThenActivatesTheNew) {
+  auto& drawing = AddState(EGamestate::Drawing, {EGamestate::Game}, true);
+  auto& first = AddSystem<ChangeWitness<1>>(drawing);
+  auto& game = AddState(EGamestate::Game, {});
+  auto& second = AddSystem<ChangeWitness<2>>(game);
+  CoreObjects core = AddCore({EGamestate::Drawing});
+  first.installer = second.installer = core.installer;
+  Frames(1);
+  Calls().clear();
+  Bootstrap::ChangeGameState(EGamestate::Game);
+  EXPECT_EQ(Calls(), (std::vector<std::string>{"W1.Dispose machine Drawing current Drawing",
+                                               "W2.Init machine Game current Drawing"}));
+  EXPECT_EQ(Bootstrap::GetCurrentGamestate(), EGamestate::Game);
+  EXPECT_EQ(Bootstrap::GetLastGamestate(), EGamestate::Drawing);
+}
+
+// A change requested while a change is under way: lastState is the state before the outer one.
+TEST_F(GameStateTest, NestedChangeTakesTheStateBeforeTheOuterChangeAsLastState) {
+  auto& loading = AddState(EGamestate::Loading, {EGamestate::Drawing});
+  auto& drawing = AddState(EGamestate::Drawing, {EGamestate::Menu});
+  auto& inner = AddSystem<ChangeWitness<1>>(drawing);
+  inner.requestOnInit = EGamestate::Menu;
+  AddState(EGamestate::Menu, {});
+  CoreObjects core = AddCore({EGamestate::Loading});
+  inner.installer = core.installer;
+  Frames(1);
+  Bootstrap::ChangeGameState(EGamestate::Drawing);
+  EXPECT_EQ(Bootstrap::GetCurrentGamestate(), EGamestate::Menu);
+  EXPECT_EQ(Bootstrap::GetLastGamestate(), EGamestate::Loading);
+  (void)loading;
+}
+
 TEST_F(GameStateTest, DelayedChangeWaitsOnGameTime) {
   AddState(EGamestate::Drawing, {EGamestate::Game});
   AddState(EGamestate::Game, {});
   CoreObjects core = AddCore({EGamestate::Drawing});
   Frames(1);
+  // At half speed 0.5 s of game time take a real second: 50 frames, not 25.
+  platform::Time::timeScale = 0.5f;
   core.installer->fsm().ChangeState(EGamestate::Game, 0.5f);
-  Frames(20);
+  Frames(40);
   EXPECT_EQ(core.installer->fsm().CurrentStateKey(), EGamestate::Drawing);
-  Frames(10);
+  Frames(12);
+  platform::Time::timeScale = 1;
   EXPECT_EQ(core.installer->fsm().CurrentStateKey(), EGamestate::Game);
 }
 
