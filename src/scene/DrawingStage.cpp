@@ -168,12 +168,12 @@ void BuildInkBar(tovarn::DrawingUIScreen& screen, platform::Transform& view) {
 // Shown when the ink ran out before every zone was reached: the drawing falls apart under it.
 void BuildInkOutPanel(tovarn::DrawingUIScreen& screen, platform::Transform& view) {
   // The title above the restart bar, each in its own band of the panel.
-  GameObject& panel = platform::UiKit::Node(view, "InkOut", {{0.5f, 0.5f}, {0, 455}, {820, 300}});
-  GameObject& content = platform::UiKit::Node(panel.transform(), "Content", {{0.5f, 0.5f}, {0, 0}, {820, 300}});
-  platform::UiKit::Panel(content.transform(), "Panel", {{0.5f, 0.5f}, {0, 0}, {820, 300}}).raycastTarget = false;
-  platform::UiKit::Label(content.transform(), "Title", "OUT OF INK", {{0.5f, 1}, {0, -40}, {760, 110}}, 80,
+  GameObject& panel = platform::UiKit::Node(view, "InkOut", {{0.5f, 0.5f}, {0, 455}, {620, 300}});
+  GameObject& content = platform::UiKit::Node(panel.transform(), "Content", {{0.5f, 0.5f}, {0, 0}, {620, 300}});
+  platform::UiKit::Panel(content.transform(), "Panel", {{0.5f, 0.5f}, {0, 0}, {620, 300}}).raycastTarget = false;
+  platform::UiKit::Label(content.transform(), "Title", "OUT OF INK", {{0.5f, 1}, {0, -40}, {580, 110}}, 80,
                          platform::UiPalette::kDanger);
-  screen.inkLeftSlider = platform::UiKit::Bar(content.transform(), "Restarting", {{0.5f, 0}, {0, 60}, {640, 44}},
+  screen.inkLeftSlider = platform::UiKit::Bar(content.transform(), "Restarting", {{0.5f, 0}, {0, 60}, {520, 44}},
                                               platform::UiPalette::kDanger, false);
   screen.inkLeftSlider->SetValueWithoutNotify(0);
   content.SetActive(false);
