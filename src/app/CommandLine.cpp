@@ -1,7 +1,9 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <cmath>
 #include <functional>
+#include <limits>
 
 namespace vendaloo {
 
@@ -30,6 +32,24 @@ std::string ParseWindowSize(const std::string& text, int& out) {
   if (!ParsePositive(text, value).empty() || value > kMaxWindowSize)
     return "a whole number of pixels from 1 to " + std::to_string(kMaxWindowSize);
   out = value;
+  return "";
+}
+
+std::string ParsePositiveSeconds(const std::string& text, float& out) {
+  float value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0)
+    return "a number of seconds above 0";
+  out = value;
+  return "";
+}
+
+std::string ParseSeed(const std::string& text, std::uint32_t& out) {
+  unsigned long long value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value > std::numeric_limits<std::uint32_t>::max())
+    return "a whole number from 0 to 4294967295";
+  out = static_cast<std::uint32_t>(value);
   return "";
 }
 
@@ -90,6 +110,22 @@ const std::vector<Flag>& Flags() {
          if (error.empty()) o.height = n;
          return error;
        }},
+      {"--max-fight-seconds", "T", "headless: a fight still undecided T game seconds in ends there (default 180)",
+       [](CommandLine& o, const std::string& v) { return ParsePositiveSeconds(v, o.maxFightSeconds); }},
+      {"--autoplay", "N", "headless: the scripted player fights N times, one line per fight",
+       [](CommandLine& o, const std::string& v) {
+         int n = 0;
+         std::string error = ParsePositive(v, n);
+         if (error.empty()) o.autoplay = n;
+         return error;
+       }},
+      {"--seed", "S", "seed the game's random numbers (0 to 4294967295) before the scene",
+       [](CommandLine& o, const std::string& v) {
+         std::uint32_t seed = 0;
+         std::string error = ParseSeed(v, seed);
+         if (error.empty()) o.seed = seed;
+         return error;
+       }},
       {"--help", nullptr, "show this help",
        [](CommandLine& o, const std::string&) {
          o.help = true;
@@ -127,6 +163,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
   }
   if (result.options.screenshot && result.options.headless)
     result.error = "--screenshot needs the window build; leave out --headless";
+  if (result.options.autoplay && (result.options.inputFile || result.options.frames))
+    result.error = "--autoplay plays by itself; leave out --input and --frames";
+  if (result.options.autoplay && !result.options.headless) result.error = "--autoplay needs --headless";
   return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 // The flags of the vendaloo executable.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ struct CommandLine {
   std::optional<std::string> screenshot;                 // PNG file of the last frame (window build)
   bool demo = false;                                     // the rendering and UI demo instead of the game
   std::optional<int> width, height;                      // window size in pixels
+  float maxFightSeconds = 180;                           // a fight undecided this long ends there
+  std::optional<int> autoplay;                           // fights of the scripted player
+  std::optional<std::uint32_t> seed;                     // of platform::Random, before the scene
 };
 
 struct ParseResult {

@@ -5,6 +5,7 @@
 
 #include "framework/states/Bootstrap.h"
 #include "platform/Prefs.h"
+#include "platform/Random.h"
 #include "platform/Resources.h"
 #include "platform/input/Input.h"
 #include "platform/services/PlaceholderAdScreen.h"
@@ -17,6 +18,7 @@ namespace vendaloo {
 std::optional<ContentProblem> StartGame(platform::Engine& engine, const CommandLine& options) {
   if (options.assetsDir) platform::Resources::SetAssetsDirectory(*options.assetsDir);
   RegisterGameScene();
+  if (options.seed) platform::Random::InitState(*options.seed);
   if (std::optional<ContentProblem> problem = CheckContent()) {
     if (!engine.headless()) {
       RegisterContentProblemScene(*problem);
@@ -26,7 +28,12 @@ std::optional<ContentProblem> StartGame(platform::Engine& engine, const CommandL
   }
   const std::filesystem::path dataDir =
       options.dataDir ? std::filesystem::path(*options.dataDir) : platform::DefaultDataDirectory();
-  platform::Prefs::Use(std::make_unique<platform::SqlitePrefsStore>(dataDir / "prefs.sqlite"));
+  // The scripted player is a new player every run, kept in memory only.
+  if (options.autoplay) {
+    platform::Prefs::Use(std::make_unique<platform::MemoryPrefsStore>());
+  } else {
+    platform::Prefs::Use(std::make_unique<platform::SqlitePrefsStore>(dataDir / "prefs.sqlite"));
+  }
   // Headless runs keep the stand-ins that end every ad at once.
   if (!engine.headless()) platform::Services::UseStandIns(std::make_unique<platform::PlaceholderAdScreen>());
   engine.LoadSceneNow(kGameSceneIndex);

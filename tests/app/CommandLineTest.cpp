@@ -42,6 +42,18 @@ TEST(CommandLineTest, ParsesFlagsAndNamesWhatIsWrong) {
       {{"--width", "8193"}, "--width expects a whole number of pixels from 1 to 8192, got '8193'"},
       {{"--height", "65535"}, "--height expects a whole number of pixels from 1 to 8192, got '65535'"},
       {{"--height", "0"}, "--height expects a whole number of pixels from 1 to 8192, got '0'"},
+      {{"--headless", "--autoplay", "3", "--seed", "7", "--max-fight-seconds", "30.5"}, ""},
+      {{"--headless", "--seed", "4294967295"}, ""},
+      {{"--autoplay", "0"}, "--autoplay expects a positive whole number, got '0'"},
+      {{"--autoplay", "2"}, "--autoplay needs --headless"},
+      {{"--headless", "--autoplay", "2", "--frames", "10"}, "--autoplay plays by itself; leave out --input and --frames"},
+      {{"--headless", "--autoplay", "2", "--input", "x.json"},
+       "--autoplay plays by itself; leave out --input and --frames"},
+      {{"--seed", "4294967296"}, "--seed expects a whole number from 0 to 4294967295, got '4294967296'"},
+      {{"--seed", "-1"}, "--seed expects a whole number from 0 to 4294967295, got '-1'"},
+      {{"--max-fight-seconds", "0"}, "--max-fight-seconds expects a number of seconds above 0, got '0'"},
+      {{"--max-fight-seconds", "nan"}, "--max-fight-seconds expects a number of seconds above 0, got 'nan'"},
+      {{"--max-fight-seconds", "inf"}, "--max-fight-seconds expects a number of seconds above 0, got 'inf'"},
   };
   for (const ParseCase& c : cases) {
     const vendaloo::ParseResult result = vendaloo::ParseCommandLine(c.arguments);
@@ -52,6 +64,12 @@ TEST(CommandLineTest, ParsesFlagsAndNamesWhatIsWrong) {
   EXPECT_TRUE(valid.options.headless);
   EXPECT_EQ(valid.options.frames, 100);
   EXPECT_EQ(valid.options.dataDir, "/tmp/x");
+  EXPECT_EQ(valid.options.maxFightSeconds, 180);
+  const vendaloo::ParseResult fights =
+      vendaloo::ParseCommandLine({"--headless", "--autoplay", "3", "--seed", "7", "--max-fight-seconds", "30.5"});
+  EXPECT_EQ(fights.options.autoplay, 3);
+  EXPECT_EQ(fights.options.seed, 7u);
+  EXPECT_EQ(fights.options.maxFightSeconds, 30.5f);
 }
 
 struct Outcome {
@@ -96,10 +114,11 @@ TEST_F(BinaryTest, BadArgumentsFailWithAClearMessageAndTheUsage) {
       {"--bogus", "vendaloo: unknown option '--bogus'"},
       {"--headless --frames abc", "vendaloo: --frames expects a positive whole number, got 'abc'"},
       {"--headless --frames", "vendaloo: --frames needs a value (N)"},
+      {"--headless --autoplay 2 --frames 5", "vendaloo: --autoplay plays by itself; leave out --input and --frames"},
   };
   for (const auto& [arguments, message] : cases) {
     const Outcome run = Start(arguments);
-    EXPECT_NE(run.exitCode, 0) << arguments;
+    EXPECT_EQ(run.exitCode, 2) << arguments;
     EXPECT_EQ(run.err.rfind(message + "\n", 0), 0u) << run.err;
     EXPECT_NE(run.err.find("Usage: vendaloo [options]"), std::string::npos);
   }

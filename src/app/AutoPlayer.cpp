@@ -1,0 +1,248 @@
+#include "app/AutoPlayer.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "details/ItemDragHandlerComponent.h"
+#include "framework/events/EventManager.h"
+#include "framework/records/GameData.h"
+#include "framework/screens/CommonCanvasComponent.h"
+#include "framework/screens/DrawingUIScreen.h"
+#include "framework/screens/ResultUIScreen.h"
+#include "framework/states/Bootstrap.h"
+#include "model/BallComponent.h"
+#include "model/CharacterComponent.h"
+#include "model/PlaneComponent.h"
+#include "model/SpawningObjectComponent.h"
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventTrigger.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+
+namespace vendaloo {
+
+namespace {
+
+using tovarn::EGamestate;
+
+constexpr float kStrokeSpeed = 14;  // pixels a frame, as a steady finger draws
+constexpr float kDragSpeed = 40;
+constexpr float kStickReach = 120;  // reference pixels from where the finger landed
+constexpr float kMaxAimOffset = 0.5f;
+
+tovarn::GameData* FindGame() {
+  for (const auto& item : tovarn::Bootstrap::itemsToInject)
+    if (auto* game = dynamic_cast<tovarn::GameData*>(item.get())) return game;
+  return nullptr;
+}
+
+glm::vec2 OnScreen(const glm::vec3& world) {
+  const platform::Camera* camera = platform::Camera::main();
+  if (!camera) return glm::vec2(0);
+  const glm::vec3 point = camera->WorldToScreenPoint(world);
+  return {point.x, point.y};
+}
+
+glm::vec2 Centre(platform::GameObject& widget) { return platform::RectTransform::Of(widget).ScreenRect().center(); }
+
+float ScreenScale() { return static_cast<float>(platform::Screen::width) / 1080.0f; }
+
+bool Shown(const platform::Ref<platform::GameObject>& object) { return object && object->activeInHierarchy(); }
+
+}  // namespace
+
+AutoPlayer::AutoPlayer() = default;
+
+void AutoPlayer::NewLevel() {
+  stage_ = Stage::WaitDrawing;
+  steps_.clear();
+  idle_ = 0;
+  waited_ = 0;
+  holding_ = false;
+  // The aim is off by up to half the stick in some direction, drawn once per fight.
+  aimOffset_ = platform::Random::insideUnitCircle() * kMaxAimOffset;
+}
+
+void AutoPlayer::Idle(int frames) { idle_ = std::max(idle_, frames); }
+
+void AutoPlayer::PlanPath(glm::vec2 from, glm::vec2 to, float pixelsPerFrame) {
+  const int count = std::max(1, static_cast<int>(glm::distance(from, to) / (pixelsPerFrame * ScreenScale())));
+  for (int i = 1; i <= count; ++i)
+    steps_.push_back({platform::PointerEventType::Move, glm::mix(from, to, static_cast<float>(i) / count)});
+}
+
+void AutoPlayer::PlanTap(glm::vec2 position) {
+  steps_.push_back({platform::PointerEventType::Press, position});
+  steps_.push_back({platform::PointerEventType::Release, position});
+}
+
+void AutoPlayer::PlanStroke(tovarn::GameData& game) {
+  std::vector<glm::vec2> zones;
+  for (const auto& part : game.playerPlane->spawningObjectComponents)
+    if (part) zones.push_back(OnScreen(part->ZoneCentre()));
+  if (zones.empty()) return;
+  steps_.push_back({platform::PointerEventType::Press, zones.front()});
+  for (size_t i = 1; i < zones.size(); ++i) PlanPath(zones[i - 1], zones[i], kStrokeSpeed);
+  steps_.push_back({platform::PointerEventType::Release, zones.back()});
+}
+
+bool AutoPlayer::PlanNextDetail(tovarn::GameData& game) {
+  ItemDragHandlerComponent* handler = nullptr;
+  for (ItemDragHandlerComponent* candidate : platform::FindObjectsOfType<ItemDragHandlerComponent>()) {
+    if (!candidate->Item() || !candidate->gameObject().activeInHierarchy()) continue;
+    if (candidate->LockImage() && candidate->LockImage()->isActiveAndEnabled()) continue;
+    handler = candidate;
+    break;
+  }
+  if (!handler) return false;
+  // A ball of the half that faces the enemy (the enemy comes from the right).
+  std::vector<BallComponent*> balls;
+  for (const auto& ball : game.playerPlane->ballsComponents)
+    if (ball && ball->gameObject().activeInHierarchy()) balls.push_back(ball.Get());
+  if (balls.empty()) return false;
+  std::sort(balls.begin(), balls.end(), [](BallComponent* a, BallComponent* b) {
+    return a->transform().position().x < b->transform().position().x;
+  });
+  const size_t half = balls.size() / 2;
+  BallComponent* target =
+      balls[half + static_cast<size_t>(platform::Random::Range(0, static_cast<int>(balls.size() - half)))];
+  const glm::vec2 from = Centre(handler->gameObject());
+  const tovarn::EventManager* events = tovarn::EventManager::Instance();
+  const glm::vec3 offset = events ? events->FingerOffset() : glm::vec3(0);
+  const glm::vec2 to = OnScreen(target->transform().position()) - glm::vec2(offset.x, offset.y);
+  steps_.push_back({platform::PointerEventType::Press, from});
+  PlanPath(from, to, kDragSpeed);
+  steps_.push_back({platform::PointerEventType::Move, to});
+  steps_.push_back({platform::PointerEventType::Release, to});
+  return true;
+}
+
+void AutoPlayer::Steer(tovarn::GameData& game) {
+  const CharacterComponent* player = game.playerPlane ? game.playerPlane->characterComponent.Get() : nullptr;
+  const CharacterComponent* enemy =
+      game.enemiesPlanes.empty() || !game.enemiesPlanes[0] ? nullptr : game.enemiesPlanes[0]->characterComponent.Get();
+  if (!holding_) {
+    holdAt_ = {platform::Screen::width * 0.5f, platform::Screen::height * 0.45f};
+    platform::Input::FeedPointerPress(holdAt_);
+    holding_ = true;
+    return;
+  }
+  glm::vec2 aim(0);
+  if (player && enemy) {
+    const glm::vec3 toward = enemy->transform().position() - player->transform().position();
+    if (glm::length(glm::vec2(toward)) > 1e-4f) aim = glm::normalize(glm::vec2(toward));
+  }
+  aim += aimOffset_;
+  if (glm::length(aim) > 1) aim = glm::normalize(aim);
+  platform::Input::FeedPointerMove(holdAt_ + aim * kStickReach * ScreenScale());
+}
+
+void AutoPlayer::PressRestart() {
+  steps_.clear();
+  if (holding_) steps_.push_back({platform::PointerEventType::Release, holdAt_});
+  holding_ = false;
+  stage_ = Stage::Done;
+  auto* overlay = platform::FindObjectOfType<tovarn::CommonCanvasComponent>(true);
+  if (!overlay || !overlay->restartTrigger) return;
+  const glm::vec2 button = Centre(overlay->restartTrigger->gameObject());
+  steps_.push_back({platform::PointerEventType::Move, button});
+  PlanTap(button);
+}
+
+void AutoPlayer::BeforeFrame() {
+  if (!steps_.empty()) {
+    const Step step = steps_.front();
+    steps_.pop_front();
+    switch (step.type) {
+      case platform::PointerEventType::Press:
+        platform::Input::FeedPointerPress(step.position);
+        break;
+      case platform::PointerEventType::Move:
+        platform::Input::FeedPointerMove(step.position);
+        break;
+      case platform::PointerEventType::Release:
+        platform::Input::FeedPointerRelease(step.position);
+        break;
+    }
+    return;
+  }
+  if (idle_ > 0) {
+    --idle_;
+    return;
+  }
+  tovarn::GameData* game = FindGame();
+  if (!game || !tovarn::Bootstrap::currentState) return;
+  const EGamestate state = tovarn::Bootstrap::GetCurrentGamestate();
+  switch (stage_) {
+    case Stage::WaitDrawing:
+      if (state == EGamestate::Drawing && game->playerPlane && game->PlaneToDrawing) {
+        // A few frames for the level's parts and markers to settle.
+        Idle(10);
+        stage_ = Stage::Stroke;
+      }
+      break;
+    case Stage::Stroke:
+      PlanStroke(*game);
+      stage_ = Stage::WaitBalls;
+      break;
+    case Stage::WaitBalls:
+      if (game->allBallsSpawned) {
+        Idle(10);
+        stage_ = Stage::Details;
+      }
+      break;
+    case Stage::Details:
+      if (!PlanNextDetail(*game)) {
+        stage_ = Stage::Launch;
+        waited_ = 0;
+      }
+      Idle(5);
+      break;
+    case Stage::Launch: {
+      auto* screen = platform::FindObjectOfType<tovarn::DrawingUIScreen>(true);
+      platform::Button* start = screen ? screen->StartGameButton() : nullptr;
+      if (start && start->gameObject().activeInHierarchy()) {
+        PlanTap(Centre(start->gameObject()));
+        stage_ = Stage::WaitFight;
+        break;
+      }
+      // A detail that did not land goes back to its slot: try the menu again.
+      if (++waited_ > 25) stage_ = Stage::Details;
+      break;
+    }
+    case Stage::WaitFight:
+      if (state == EGamestate::Game) stage_ = Stage::Fight;
+      break;
+    case Stage::Fight:
+      if (state == EGamestate::Game) {
+        Steer(*game);
+        break;
+      }
+      if (holding_) platform::Input::FeedPointerRelease(holdAt_);
+      holding_ = false;
+      stage_ = Stage::Result;
+      break;
+    case Stage::Result: {
+      auto* screen = platform::FindObjectOfType<tovarn::ResultUIScreen>(true);
+      if (!screen) break;
+      if (Shown(screen->winPanel) && screen->ContinueBtn) {
+        PlanTap(Centre(screen->ContinueBtn->gameObject()));
+        stage_ = Stage::Done;
+      } else if (Shown(screen->losePanel) && screen->RetryBtn) {
+        PlanTap(Centre(screen->RetryBtn->gameObject()));
+        stage_ = Stage::Done;
+      }
+      break;
+    }
+    case Stage::Done:
+      break;
+  }
+}
+
+}  // namespace vendaloo

@@ -1,0 +1,52 @@
+#pragma once
+// AutoPlayer: the scripted player of --autoplay. Before every frame it feeds the pointer as a
+// player's finger would: a stroke through the blueprint's zone centres, each detail dragged onto
+// a ball of the half facing the enemy, the start button, then the finger held all fight with
+// the joystick aimed at the enemy's character; after the match the panel's button.
+#include <deque>
+#include <glm/glm.hpp>
+
+#include "platform/input/PointerScript.h"
+
+namespace tovarn {
+class GameData;
+}
+
+namespace vendaloo {
+
+class AutoPlayer {
+ public:
+  // The fight's random choices (which balls, how far off the aim) come from platform::Random.
+  AutoPlayer();
+
+  // A new level was loaded: the script starts over.
+  void NewLevel();
+  // Feeds the pointer for the coming frame.
+  void BeforeFrame();
+  // Lets go of the finger and presses the overlay's restart button (an undecided fight).
+  void PressRestart();
+
+ private:
+  enum class Stage { WaitDrawing, Stroke, WaitBalls, Details, Launch, WaitFight, Fight, Result, Done };
+  struct Step {
+    platform::PointerEventType type;
+    glm::vec2 position;
+  };
+
+  void PlanStroke(tovarn::GameData& game);
+  bool PlanNextDetail(tovarn::GameData& game);
+  void PlanTap(glm::vec2 position);
+  void PlanPath(glm::vec2 from, glm::vec2 to, float pixelsPerFrame);
+  void Steer(tovarn::GameData& game);
+  void Idle(int frames);
+
+  Stage stage_ = Stage::WaitDrawing;
+  std::deque<Step> steps_;
+  int idle_ = 0;
+  int waited_ = 0;
+  glm::vec2 aimOffset_{0};
+  glm::vec2 holdAt_{0};
+  bool holding_ = false;
+};
+
+}  // namespace vendaloo
