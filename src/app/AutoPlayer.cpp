@@ -156,6 +156,11 @@ void AutoPlayer::PressRestart() {
 }
 
 void AutoPlayer::BeforeFrame() {
+  // A new level's record may reuse the old one's memory; its instance id is new.
+  if (const tovarn::GameData* game = FindGame(); game && game->GetInstanceID() != levelId_ && steps_.empty()) {
+    levelId_ = game->GetInstanceID();
+    NewLevel();
+  }
   if (!steps_.empty()) {
     const Step step = steps_.front();
     steps_.pop_front();
@@ -178,6 +183,7 @@ void AutoPlayer::BeforeFrame() {
   }
   tovarn::GameData* game = FindGame();
   if (!game || !tovarn::Bootstrap::currentState) return;
+
   const EGamestate state = tovarn::Bootstrap::GetCurrentGamestate();
   switch (stage_) {
     case Stage::WaitDrawing:

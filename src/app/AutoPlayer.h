@@ -19,9 +19,7 @@ class AutoPlayer {
   // The fight's random choices (which balls, how far off the aim) come from platform::Random.
   AutoPlayer();
 
-  // A new level was loaded: the script starts over.
-  void NewLevel();
-  // Feeds the pointer for the coming frame.
+  // Feeds the pointer for the coming frame; a newly loaded level starts the script over.
   void BeforeFrame();
   // Lets go of the finger and presses the overlay's restart button (an undecided fight).
   void PressRestart();
@@ -39,6 +37,7 @@ class AutoPlayer {
   void PlanPath(glm::vec2 from, glm::vec2 to, float pixelsPerFrame);
   void Steer(tovarn::GameData& game);
   void Idle(int frames);
+  void NewLevel();
 
   Stage stage_ = Stage::WaitDrawing;
   std::deque<Step> steps_;
@@ -47,6 +46,7 @@ class AutoPlayer {
   glm::vec2 aimOffset_{0};
   glm::vec2 holdAt_{0};
   bool holding_ = false;
+  int levelId_ = 0;  // instance id of the level's GameData
 };
 
 }  // namespace vendaloo

@@ -112,7 +112,7 @@ const std::vector<Flag>& Flags() {
        }},
       {"--max-fight-seconds", "T", "headless: a fight still undecided T game seconds in ends there (default 180)",
        [](CommandLine& o, const std::string& v) { return ParsePositiveSeconds(v, o.maxFightSeconds); }},
-      {"--autoplay", "N", "headless: the scripted player fights N times, one line per fight",
+      {"--autoplay", "N", "the scripted player fights N times (headless: one line per fight and the exit code)",
        [](CommandLine& o, const std::string& v) {
          int n = 0;
          std::string error = ParsePositive(v, n);
@@ -163,9 +163,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
   }
   if (result.options.screenshot && result.options.headless)
     result.error = "--screenshot needs the window build; leave out --headless";
-  if (result.options.autoplay && (result.options.inputFile || result.options.frames))
+  // In the window, --autoplay is for watching, and for screenshots at --frames.
+  if (result.options.autoplay && (result.options.inputFile || (result.options.frames && !result.options.screenshot)))
     result.error = "--autoplay plays by itself; leave out --input and --frames";
-  if (result.options.autoplay && !result.options.headless) result.error = "--autoplay needs --headless";
   return result;
 }
 

@@ -116,13 +116,14 @@ int RunAutoplay(platform::Engine& engine, const CommandLine& options) {
   FightLine line;
   bool undecided = false;
   bool decided = false;  // this level's fight has its line; the next level comes
+  float sinceDecided = 0;
   for (int run = 1; run <= fights;) {
     player.BeforeFrame();
     engine.Tick(kFrame);
     clock.Observe();
     if (clock.newLevel()) {
-      player.NewLevel();
       decided = false;
+      sinceDecided = 0;
     }
     const tovarn::GameData* game = clock.game();
     if (clock.changed() && clock.state() == tovarn::EGamestate::Game && game) {
@@ -138,7 +139,8 @@ int RunAutoplay(platform::Engine& engine, const CommandLine& options) {
     if (fighting) line.seconds = clock.seconds();
     std::string result;
     if (decided) {
-      if (ErrorLogged(log) || clock.seconds() > kStageLimitSeconds) result = "error";
+      sinceDecided += platform::Time::deltaTime;
+      if (ErrorLogged(log) || sinceDecided > kStageLimitSeconds) result = "error";
     } else if (ErrorLogged(log)) {
       result = "error";
     } else if (fighting && clock.seconds() >= options.maxFightSeconds) {

@@ -4,6 +4,7 @@
 #include <iostream>
 #include <thread>
 
+#include "app/AutoPlayer.h"
 #include "app/DemoScene.h"
 #include "app/GameSetup.h"
 #include "app/WindowInputFeed.h"
@@ -75,13 +76,19 @@ int RunWindow(const CommandLine& options) {
     if (problem) ReportContentProblem(*problem);
   }
   WindowInputFeed input(*window);
+  std::optional<AutoPlayer> player;
+  if (options.autoplay && !problem) player.emplace();
   const int frames = options.frames.value_or(screenshot ? kScreenshotFrames : 0);
   double last = window->Now();
   int exitCode = 0;
   bool finished = false;
   for (int frame = 1; !window->ShouldClose(); ++frame) {
     window->PollEvents();
-    input.FeedPointer();
+    if (player) {
+      player->BeforeFrame();
+    } else {
+      input.FeedPointer();
+    }
     const double now = window->Now();
     engine.Tick(screenshot ? kFixedFrame : static_cast<float>(now - last));
     last = now;

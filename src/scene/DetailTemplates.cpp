@@ -9,6 +9,7 @@
 #include "model/AttackComponent.h"
 #include "model/ChainsawItemComponent.h"
 #include "model/GunItemComponent.h"
+#include "model/MultiShootingComponent.h"
 #include "model/ShootingComponent.h"
 #include "model/ShredderComponent.h"
 #include "platform/Engine.h"
@@ -21,6 +22,7 @@
 #include "platform/render/Primitives.h"
 #include "scene/BluePrintTemplates.h"
 #include "scene/DetailIcons.h"
+#include "scene/FightStage.h"
 #include "scene/Layers.h"
 #include "scene/SceneBuilding.h"
 #include "scene/SceneColors.h"
@@ -119,21 +121,39 @@ void AddBlade(GameObject& root, const Json& entry, Kind kind) {
   if (kind == Kind::Shredder) root.AddComponent<ShredderComponent>();
 }
 
-void AddMuzzles(GameObject& root, const Json& entry, Kind kind) {
+// Every firing detail shoots plain bullets until lasers and missiles have their own; a detail with
+// a "burst" fires that many shots a step apart, then waits.
+void AddMuzzles(GameObject& root, const Json& entry, Kind kind, const platform::Prefab& bullet) {
   int index = 0;
+  platform::Transform* firstMuzzle = nullptr;
   for (const Json& muzzle : entry.at("muzzles")) {
     const glm::vec3 at = Vec3(muzzle);
     const std::string suffix = index++ == 0 ? "" : std::to_string(index);
+    GameObject* point = nullptr;
     if (kind == Kind::Laser) {
       GameObject& holder = Child("BeamHolder" + suffix, root.transform(), {0, at.y, at.z});
       holder.transform().SetLocalScale(glm::vec3(at.x / kBeamStart));
+      point = &Child("Muzzle" + suffix, root.transform(), at);
     } else if (kind == Kind::Rockets) {
-      Child("LaunchPoint" + suffix, root.transform(), at);
+      point = &Child("LaunchPoint" + suffix, root.transform(), at);
     } else {
-      Child("Muzzle" + suffix, root.transform(), at);
+      point = &Child("Muzzle" + suffix, root.transform(), at);
     }
+    if (!firstMuzzle) firstMuzzle = &point->transform();
   }
-  root.AddComponent<ShootingComponent>();
+  ShootingComponent* gun = nullptr;
+  if (entry.contains("burst")) {
+    auto& burst = root.AddComponent<MultiShootingComponent>();
+    burst.shotsCount = entry["burst"].value("shots", 2);
+    burst.shotsTimeStep = entry["burst"].value("step", 0.12f);
+    gun = &burst;
+  } else {
+    gun = &root.AddComponent<ShootingComponent>();
+  }
+  gun->bulletPrefab = &bullet;
+  gun->shootingPoint = firstMuzzle;
+  gun->waitTime = entry.value("waitTime", gun->waitTime);
+  gun->bulletSpeed = entry.value("bulletSpeed", gun->bulletSpeed);
 }
 
 template <class Item>
@@ -153,29 +173,31 @@ const platform::Prefab& RegisterDetail(const Json& entry) {
   const Kind kind = Kinds().at(entry.at("kind").get<std::string>());
   const float length = entry.at("length").get<float>();
   const std::shared_ptr<const platform::Sprite> icon = PaintDetailIcon(entry.at("shapes"), length);
-  return platform::PrefabRegistry::Register(DetailPrefabName(name), [entry, kind, length, icon](GameObject& root) {
-    root.SetLayer(kDetailsLayer);
-    auto& body = root.AddComponent<platform::Rigidbody>();
-    body.SetIsKinematic(true);
-    body.SetUseGravity(false);
-    auto& box = root.AddComponent<platform::BoxCollider>();
-    box.SetSize({length, kBodyThickness, kBodyDepth});
-    box.SetCenter({length * 0.5f, 0, 0});
-    GameObject& anchor = Child("Anchor", root.transform());
-    GameObject& look = Child("Look", root.transform());
-    AddShapes(entry.at("shapes"), look.transform());
-    GameObject& outline = platform::CreatePrimitive(platform::PrimitiveType::Cube, "Outline", &root.transform());
-    outline.transform().SetLocalPosition({length * 0.5f, 0, 0.02f});
-    outline.transform().SetLocalScale({length + 0.06f, kBodyThickness + 0.06f, kBodyDepth});
-    outline.GetComponent<platform::MeshRenderer>()->SetSharedMaterial(SharedLitMaterial(ParseHexColor("#1E2230")));
-    if (IsBlade(kind)) {
-      AddBlade(root, entry, kind);
-      AddItem<ChainsawItemComponent>(root, entry, icon, anchor, outline);
-    } else {
-      AddMuzzles(root, entry, kind);
-      AddItem<GunItemComponent>(root, entry, icon, anchor, outline);
-    }
-  });
+  const platform::Prefab* bullet = &RegisterBulletTemplate();
+  return platform::PrefabRegistry::Register(
+      DetailPrefabName(name), [entry, kind, length, icon, bullet](GameObject& root) {
+        root.SetLayer(kDetailsLayer);
+        auto& body = root.AddComponent<platform::Rigidbody>();
+        body.SetIsKinematic(true);
+        body.SetUseGravity(false);
+        auto& box = root.AddComponent<platform::BoxCollider>();
+        box.SetSize({length, kBodyThickness, kBodyDepth});
+        box.SetCenter({length * 0.5f, 0, 0});
+        GameObject& anchor = Child("Anchor", root.transform());
+        GameObject& look = Child("Look", root.transform());
+        AddShapes(entry.at("shapes"), look.transform());
+        GameObject& outline = platform::CreatePrimitive(platform::PrimitiveType::Cube, "Outline", &root.transform());
+        outline.transform().SetLocalPosition({length * 0.5f, 0, 0.02f});
+        outline.transform().SetLocalScale({length + 0.06f, kBodyThickness + 0.06f, kBodyDepth});
+        outline.GetComponent<platform::MeshRenderer>()->SetSharedMaterial(SharedLitMaterial(ParseHexColor("#1E2230")));
+        if (IsBlade(kind)) {
+          AddBlade(root, entry, kind);
+          AddItem<ChainsawItemComponent>(root, entry, icon, anchor, outline);
+        } else {
+          AddMuzzles(root, entry, kind, *bullet);
+          AddItem<GunItemComponent>(root, entry, icon, anchor, outline);
+        }
+      });
 }
 
 std::vector<const platform::Prefab*> Resolve(const Json& names) {
@@ -260,6 +282,13 @@ void CheckDetailsContent(const ContentNode& root) {
       const std::vector<ContentNode> muzzles = entry.At("muzzles").Items();
       if (muzzles.empty()) entry.At("muzzles").Fail("a gun needs a muzzle");
       for (const ContentNode& muzzle : muzzles) muzzle.Vec3();
+      for (const char* field : {"waitTime", "bulletSpeed"})
+        if (auto value = entry.Find(field); value && !(value->Number() > 0)) value->Fail("must be above 0");
+      if (auto burst = entry.Find("burst")) {
+        if (auto shots = burst->Find("shots"); shots && shots->Integer() < 1)
+          shots->Fail("a burst fires 1 shot or more");
+        if (auto step = burst->Find("step"); step && step->Number() < 0) step->Fail("must be 0 or more");
+      }
     }
   }
 }
