@@ -227,7 +227,7 @@ void AutoPlayer::BeforeFrame() {
       break;
     case Stage::Fight:
       if (state == EGamestate::Game) {
-        Steer(*game);
+        if (steers) Steer(*game);
         break;
       }
       if (holding_) platform::Input::FeedPointerRelease(holdAt_);

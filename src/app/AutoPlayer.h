@@ -19,6 +19,9 @@ class AutoPlayer {
   // The fight's random choices (which balls, how far off the aim) come from platform::Random.
   AutoPlayer();
 
+  // False: the finger stays off during the fight (the fighter drops and idles under fire).
+  bool steers = true;
+
   // Feeds the pointer for the coming frame; a newly loaded level starts the script over.
   void BeforeFrame();
   // Lets go of the finger and presses the overlay's restart button (an undecided fight).

@@ -36,6 +36,9 @@ TEST_F(BattleE2ETest, BurstsCutTheSpurOffThePlayerAndDropTheEnemysCharacter) {
     joining = run.JoiningBalls();
     ASSERT_EQ(joining.size(), 2u) << "the spur hangs on two balls";
     detail = run.DropDetail(*joining[0]);
+    // No gunfire: a bullet into a pilot would end the match this test watches the middle of.
+    for (const auto& plane : BattleRun::Game().allPlanes)
+      if (plane) plane->shootingComponents.clear();
   });
   ASSERT_EQ(tovarn::Bootstrap::GetCurrentGamestate(), tovarn::EGamestate::Game);
   ASSERT_EQ(joining.size(), 2u);
