@@ -132,6 +132,9 @@ TEST_F(BattleScreenshotTest, DamageTintsBurstsThrowFragmentsAndCutPiecesFall) {
   run.Launch([&] {
     joining = run.JoiningBalls();
     if (joining.size() == 2) run.DropDetail(*joining[0]);
+    // No gunfire: a bullet would tint or burst the balls these pictures compare.
+    for (const auto& plane : BattleRun::Game().allPlanes)
+      if (plane) plane->shootingComponents.clear();
   });
   ASSERT_EQ(joining.size(), 2u);
   run.Seconds(0.5f);
