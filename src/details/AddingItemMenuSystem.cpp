@@ -1,6 +1,7 @@
 #include "details/AddingItemMenuSystem.h"
 
 #include <algorithm>
+#include <cassert>
 #include <stdexcept>
 
 #include "details/SpawningPointsComponent.h"
@@ -46,6 +47,7 @@ void AddingItemMenuSystem::ChooseVariation() {
 }
 
 const ItemsPrefabsVariation& AddingItemMenuSystem::Variation() const {
+  assert(indexOfItemsVarient >= 0 && indexOfItemsVarient < static_cast<int>(itemsPrefabsVariations.size()));
   return itemsPrefabsVariations.at(static_cast<size_t>(indexOfItemsVarient));
 }
 

@@ -1,5 +1,7 @@
 #include "details/DragItemPlacerSystem.h"
 
+#include <cassert>
+
 #include "details/ItemDragHandlerComponent.h"
 #include "framework/events/EventManager.h"
 #include "framework/records/GameData.h"
@@ -39,6 +41,7 @@ void DragItemPlacerSystem::Activate() {
 }
 
 bool DragItemPlacerSystem::CheckItemPos(IAddingMenuItem* item, glm::vec3 pos, platform::Transform* dragTrans) {
+  assert(item && "the drag events carry the dragged detail");
   if (dragTrans) dragTrans->SetPosition(pos);
   auto* detail = dynamic_cast<ItemComponent*>(item);
   ItemDragHandlerComponent* dragged = game->CurrentItemDragHandle.Get();

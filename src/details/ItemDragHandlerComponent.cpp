@@ -44,6 +44,7 @@ void ItemDragHandlerComponent::OnPointerDown(platform::PointerEventData&) {
 }
 
 void ItemDragHandlerComponent::OnDrag(platform::PointerEventData& eventData) {
+  if (!Item()) return;  // its detail is gone
   if (game) game->CurrentItemDragHandle = this;
   tovarn::EventManager::Instance()->DraggingItemUI(Item(), &transform(), Point(eventData));
 }
@@ -61,6 +62,7 @@ void ItemDragHandlerComponent::OnPointerUp(platform::PointerEventData&) {
 
 void ItemDragHandlerComponent::OnEndDrag(platform::PointerEventData& eventData) {
   if (image) image->color = kWhite;
+  if (!Item()) return;
   const platform::Ref<ItemDragHandlerComponent> self(this);
   tovarn::EventManager::Instance()->StopDraggingItemUI(Item(), &transform(), Point(eventData));
   // A drop onto a ball destroys the slot, and the handler with it.
