@@ -27,10 +27,11 @@ const char* HealthField(int planeIndex) {
   return "properties.smallBotBallHP";
 }
 
+// A ball the shop never dressed keeps the white its view starts with; its base colour is its first
+// material's, as the template gave it. A dressed ball keeps the colour of its skin.
 void RecordBaseColour(BallComponent& ball) {
   auto* view = ball.GetComponent<BallViewComponent>();
-  if (!view || !view->MeshRenderer()) return;
-  // Re-applying the renderer's own materials keeps a dressed ball as it is.
+  if (!view || !view->MeshRenderer() || view->Color() != platform::Color::White()) return;
   const auto materials = view->MeshRenderer()->sharedMaterials;
   view->SetMaterial(materials, "_Color");
 }

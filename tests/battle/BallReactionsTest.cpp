@@ -64,6 +64,17 @@ TEST_F(BallReactionsTest, TheTintBlendsTowardsTheEmberByTheHealthLost) {
   ExpectColour(Tint(ball, "_Color"), skin, "full health");
 }
 
+TEST_F(BallReactionsTest, ADressedBallKeepsTheColourOfItsSkin) {
+  BallComponent& ball = Ball(Fighter("Player"), {});
+  auto skin = std::make_shared<platform::Material>("Standard");
+  const platform::Color tint{0.2f, 0.5f, 0.9f, 1};
+  skin->SetColor("_Tint", tint);  // a skin whose shader keeps its colour elsewhere
+  ball.GetComponent<BallViewComponent>()->SetMaterial({skin}, "_Tint");
+  AddSystem<PrepareMovingSystem>().OnInit();
+  AddSystem<BallSignalsInjectionSystem>().OnInit();
+  EXPECT_EQ(ball.GetComponent<BallViewComponent>()->Color(), tint);
+}
+
 TEST_F(BallReactionsTest, TheTintGoesToTheColourPropertyOfTheBallsShader) {
   struct Case {
     const char* name;
