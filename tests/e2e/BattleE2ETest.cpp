@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/physics/FixedJoint.h"
+#include "scene/GameConfigAsset.h"
 
 namespace vendaloo::e2e {
 namespace {
@@ -103,6 +104,30 @@ TEST_F(BattleE2ETest, BurstsCutTheSpurOffThePlayerAndDropTheEnemysCharacter) {
   EXPECT_LT(pilot.transform().position().y, kGroundYPosition + 0.6f);
   EXPECT_GT(pilot.transform().position().y, kGroundYPosition) << "on the ground, not through it";
   EXPECT_FALSE(enemy.rotor->Rb()->useGravity()) << "the rotor keeps flying";
+}
+
+// A health changed to 0 at run time (the tuning panel can) slips past the start-up check.
+TEST_F(BattleE2ETest, ABrokenHealthAtFightStartIsAnErrorAndTheFightGoesOnWithTheRecordUntouched) {
+  // The asset lives for the whole run: its value comes back however the test ends.
+  struct Restore {
+    tovarn::Properties& properties;
+    int health;
+    ~Restore() { properties.PlayerBallHP(health); }
+  } restore{GameConfigAsset()->Properties(), GameConfigAsset()->Properties().PlayerBallHP()};
+  restore.properties.PlayerBallHP(0);
+  run.BuildNeckEnemy();
+  run.DrawFighterWithSpur();
+  const std::string record = platform::Prefs::GetString("saveKey");
+  platform::LogCapture log;
+  run.Launch();
+
+  EXPECT_TRUE(log.Contains("GameConfig: properties.playerBallHP: must be above 0, is 0", platform::LogLevel::Error));
+  ASSERT_EQ(tovarn::Bootstrap::GetCurrentGamestate(), tovarn::EGamestate::Game);
+  BallComponent& ball = *BattleRun::Player().ballsComponents.front();
+  EXPECT_GT(ball.health->CurrentHP(), 0);
+  EXPECT_TRUE(ball.AddDamage(1000));
+  run.Seconds(0.5f);
+  EXPECT_EQ(platform::Prefs::GetString("saveKey"), record);
 }
 
 }  // namespace
