@@ -27,8 +27,9 @@ void AddingItemMenuSystem::OnInit() {
   game->countPlayerItems = CountPlayerItems();
   Activate();
   tovarn::EventManager& events = *tovarn::EventManager::Instance();
+  // An emptied menu stays hidden: its last detail is on the fighter and the start button takes its place.
   events.OnDrawLine.Add(*this, [this] {
-    if (screen->uIElementsParent) screen->uIElementsParent->gameObject().SetActive(true);
+    if (!mItems.empty()) ShowMenu(true);
   });
   events.OnItemToRemove.Add(*this, [this](IAddingMenuItem* item, glm::vec3 screenPos) { RemoveItem(item, screenPos); });
 }
@@ -51,6 +52,10 @@ const ItemsPrefabsVariation& AddingItemMenuSystem::Variation() const {
   return itemsPrefabsVariations.at(static_cast<size_t>(indexOfItemsVarient));
 }
 
+void AddingItemMenuSystem::ShowMenu(bool shown) {
+  if (screen->uIElementsParent) screen->uIElementsParent->gameObject().SetActive(shown);
+}
+
 int AddingItemMenuSystem::CountPlayerItems() const { return static_cast<int>(Variation().playerItemsPrefabs.size()); }
 
 void AddingItemMenuSystem::Activate() {
@@ -61,7 +66,7 @@ void AddingItemMenuSystem::Activate() {
     if (!item) throw std::logic_error("The detail template " + prefab->name() + " has no ItemComponent");
     AddItem(*item);
   }
-  if (screen->uIElementsParent) screen->uIElementsParent->gameObject().SetActive(false);
+  ShowMenu(false);
 }
 
 void AddingItemMenuSystem::ArmFirstEnemy() {
@@ -98,6 +103,7 @@ void AddingItemMenuSystem::RemoveItem(IAddingMenuItem* item, glm::vec3 curScreen
   if (hapticManager) hapticManager->Vibrate();
   SetColliderEnabled(detail, true);
   tovarn::EventManager::Instance()->ItemRemoved(item);
+  if (mItems.empty()) ShowMenu(false);
 }
 
 }  // namespace vendaloo

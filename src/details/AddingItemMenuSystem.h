@@ -1,8 +1,8 @@
 #pragma once
 // AddingItemMenuSystem: builds the level's detail set, arms the first enemy with its own details,
 // keeps the details still in the menu and takes one out when it is dropped on the fighter. The
-// menu is hidden until the player starts drawing. HUDSystem must initialise first, so that it
-// hears the menu's first OnItemAdded events.
+// menu is hidden until the player starts drawing, and again once it is empty. HUDSystem must
+// initialise first, so that it hears the menu's first OnItemAdded events.
 #include <vector>
 
 #include "details/ItemsPrefabsVariation.h"
@@ -34,6 +34,7 @@ class AddingItemMenuSystem : public tovarn::GameSystemWithScreen<tovarn::Drawing
   void ChooseVariation();
   void Activate();
   void ArmFirstEnemy();
+  void ShowMenu(bool shown);
   const ItemsPrefabsVariation& Variation() const;
 };
 

@@ -89,6 +89,8 @@ TEST_F(DetailsDragTest, AReleaseOffTheBallsHidesTheDetailAndKeepsItsSlot) {
 }
 
 TEST_F(DetailsDragTest, DropsAttachEachDetailOnItsBallsCentreAndTheLastOneCompletesTheFighter) {
+  events->DrawLine();  // the stroke that showed the menu
+  ASSERT_TRUE(screen->uIElementsParent->gameObject().activeSelf());
   ItemComponent& gun = Item(0);
   ItemComponent& saw = Item(1);
   Drag(gun, NearEdgeOf(2));
@@ -99,6 +101,7 @@ TEST_F(DetailsDragTest, DropsAttachEachDetailOnItsBallsCentreAndTheLastOneComple
   EXPECT_FALSE(game->allDetailsWereAdded);
   EXPECT_EQ(allAdded, 0);
   EXPECT_EQ(screen->ItemsContainer()->childCount(), 1);
+  EXPECT_TRUE(screen->uIElementsParent->gameObject().activeSelf());
   // A second release of a detail already out of the menu changes nothing.
   events->ItemToRemove(&gun, NearEdgeOf(0));
   EXPECT_EQ(gun.transform().parent(), &balls[2]->transform());
@@ -118,6 +121,10 @@ TEST_F(DetailsDragTest, DropsAttachEachDetailOnItsBallsCentreAndTheLastOneComple
   ASSERT_EQ(fighter.shootingComponents.size(), 1u);
   EXPECT_EQ(fighter.shootingComponents[0].Get(), gun.GetComponent<ShootingComponent>());
   EXPECT_EQ(haptics->played, (std::vector<std::string>{"Vibrate", "Vibrate"}));
+  // The empty menu goes, and a later stroke does not bring it back.
+  EXPECT_FALSE(screen->uIElementsParent->gameObject().activeSelf());
+  events->DrawLine();
+  EXPECT_FALSE(screen->uIElementsParent->gameObject().activeSelf());
 }
 
 TEST_F(DetailsDragTest, APartInFrontOfTheBallDoesNotTakeTheDetail) {
