@@ -1,6 +1,7 @@
 #include "app/AutoPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "details/ItemDragHandlerComponent.h"
@@ -87,6 +88,17 @@ void AutoPlayer::PlanStroke(tovarn::GameData& game) {
   for (const auto& part : game.playerPlane->spawningObjectComponents)
     if (part) zones.push_back(OnScreen(part->ZoneCentre()));
   if (zones.empty()) return;
+  // Round the pilot in turn, and closed: the ring of balls shields the pilot from every side.
+  glm::vec2 pilot(0);
+  for (const glm::vec2& zone : zones) pilot += zone / static_cast<float>(zones.size());
+  if (const CharacterComponent* character = game.playerPlane->characterComponent.Get())
+    pilot = OnScreen(character->transform().position() + glm::vec3(0, 0.4f, 0));
+  if (shieldsPilot) {
+    std::sort(zones.begin(), zones.end(), [pilot](glm::vec2 a, glm::vec2 b) {
+      return std::atan2(a.y - pilot.y, a.x - pilot.x) < std::atan2(b.y - pilot.y, b.x - pilot.x);
+    });
+    zones.push_back(zones.front());
+  }
   steps_.push_back({platform::PointerEventType::Press, zones.front()});
   for (size_t i = 1; i < zones.size(); ++i) PlanPath(zones[i - 1], zones[i], kStrokeSpeed);
   steps_.push_back({platform::PointerEventType::Release, zones.back()});

@@ -19,8 +19,11 @@ class AutoPlayer {
   // The fight's random choices (which balls, how far off the aim) come from platform::Random.
   AutoPlayer();
 
-  // False: the finger stays off during the fight (the fighter drops and idles under fire).
+  // False: the finger stays off during the fight.
   bool steers = true;
+  // True: the stroke rounds the pilot, closed, so its balls shield it; false: it goes through the
+  // zones in the blueprint's order and may leave the pilot bare.
+  bool shieldsPilot = true;
 
   // Feeds the pointer for the coming frame; a newly loaded level starts the script over.
   void BeforeFrame();
