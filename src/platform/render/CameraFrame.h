@@ -1,7 +1,7 @@
 #pragma once
 // CameraFrame: everything one camera draws this frame, prepared on the CPU by the render module
-// and handed to the backend. Mesh draws keep their matrices; trails, lines, particles and
-// sprites arrive as ready-made triangles in world space.
+// and handed to the backend. Mesh draws keep their matrices; opaque balls go apart, drawn as
+// exact spheres; trails, lines, particles and sprites arrive as ready-made triangles in world space.
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -22,6 +22,7 @@ struct MeshDraw {
   Color color;           // the material's "_Color", or the property block's
   float glossiness = 0;  // "_Glossiness", the same way
   bool castsShadow = true;
+  float radius = 0;  // spheres only: the ball's radius in the world
 };
 
 struct DynamicVertex {
@@ -76,6 +77,7 @@ struct CameraFrame {
   int width = 0, height = 0;
   glm::mat4 view{1.0f}, projection{1.0f};
   glm::vec3 cameraPosition{0.0f};
+  bool orthographic = false;
   CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   Color background;
   SkyColors sky;
@@ -85,6 +87,7 @@ struct CameraFrame {
   ShadowLook shadows;
 
   std::vector<MeshDraw> opaque;
+  std::vector<MeshDraw> spheres;  // opaque balls of sphere meshes, each drawn as one quad
   std::vector<MeshDraw> transparentMeshes;
   std::vector<DynamicVertex> vertices;
   std::vector<unsigned> indices;
@@ -93,6 +96,7 @@ struct CameraFrame {
 
   void ClearDraws() {
     opaque.clear();
+    spheres.clear();
     transparentMeshes.clear();
     vertices.clear();
     indices.clear();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 
 namespace platform {
 
@@ -28,8 +29,31 @@ float FrameBuilder::ProjectedPixels(const glm::vec3& center, float radius) const
   return depth > radius ? radius * scale / depth : static_cast<float>(frame_.height);
 }
 
+namespace {
+
+// The scale shared by all three axes, or 0 when they differ or shear (an impostor could not match).
+float EvenScale(const glm::mat4& model) {
+  const glm::vec3 x(model[0]), y(model[1]), z(model[2]);
+  const float scale = glm::length(x);
+  const float tolerance = 1e-3f * scale;
+  if (std::abs(glm::length(y) - scale) > tolerance || std::abs(glm::length(z) - scale) > tolerance) return 0;
+  const float square = tolerance * scale;
+  if (std::abs(glm::dot(x, y)) > square || std::abs(glm::dot(y, z)) > square || std::abs(glm::dot(z, x)) > square)
+    return 0;
+  return scale;
+}
+
+}  // namespace
+
 void FrameBuilder::AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, const Color& color,
                            float glossiness, int sortingOrder, bool castsShadow) {
+  if (mesh.sphereRadius > 0 && !material.transparent && color.a >= 1.0f && !material.mainTexture) {
+    const float scale = EvenScale(model);
+    if (scale > 0) {
+      frame_.spheres.push_back({&mesh, &material, model, color, glossiness, castsShadow, mesh.sphereRadius * scale});
+      return;
+    }
+  }
   const Mesh* shown = &mesh;
   if (mesh.coarser) {
     const glm::vec3 center = model * glm::vec4(mesh.bounds().center, 1.0f);

@@ -20,7 +20,8 @@ class FrameBuilder {
   // The direction from a point towards the eye (the same everywhere for an orthographic camera).
   glm::vec3 TowardsCamera(const glm::vec3& point) const;
 
-  // Picks the mesh's coarser levels by how tall it shows on screen.
+  // Picks the mesh's coarser levels by how tall it shows on screen. An opaque, untextured, evenly
+  // scaled sphere mesh goes in as a sphere instead, drawn exactly by the backend.
   void AddMesh(const Mesh& mesh, const Material& material, const glm::mat4& model, const Color& color, float glossiness,
                int sortingOrder = 0, bool castsShadow = true);
   // About how many pixels tall a sphere of `radius` around `center` shows.

@@ -11,7 +11,7 @@ namespace platform {
 struct GlInstance {
   glm::mat4 model;
   glm::vec4 color;
-  glm::vec4 params;  // x: glossiness
+  glm::vec4 params;  // x: glossiness, y: a ball's radius in the world
 };
 
 // Points the instance attributes of the bound vertex array at the bound GL_ARRAY_BUFFER,

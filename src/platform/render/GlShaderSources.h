@@ -53,14 +53,9 @@ void main() {
 }
 )";
 
-inline constexpr const char* kMeshFragment = R"(#version 300 es
-precision highp float;
-in vec3 vWorld;
-in vec3 vNormal;
-in vec2 vUv;
-in vec4 vColor;
-in float vGloss;
-uniform sampler2D uTexture;
+// Sunlight with shadows, sky ambient, a highlight and a rim: what every lit surface gets, so that
+// a mesh and an impostor ball of the same colour look the same.
+inline constexpr const char* kLighting = R"(
 uniform vec3 uCameraPosition;
 uniform vec3 uSunDirection;  // the way the light travels
 uniform vec3 uSunColor;      // linear, times intensity
@@ -73,8 +68,6 @@ uniform mat4 uShadowMatrix;      // world to shadow map (0..1 in x, y and depth)
 uniform int uShadowOn;
 uniform float uShadowStrength;
 uniform vec2 uShadowOffsets;     // x: one texel in map units; y: the normal offset in metres
-out vec4 fragColor;
-COMMON
 
 // How much sun reaches this point: four filtered taps around it, fading out at the map's edge.
 float SunVisibility(vec3 world, vec3 normal) {
@@ -89,30 +82,134 @@ float SunVisibility(vec3 world, vec3 normal) {
   return mix(1.0, lit * 0.25, strength);
 }
 
-void main() {
-  vec4 texel = texture(uTexture, vUv);
-  vec4 base = vColor * vec4(ToLinear(texel.rgb), texel.a);
-#ifdef LIT
-  vec3 albedo = base.rgb;
-  vec3 n = normalize(vNormal);
-  if (!gl_FrontFacing) n = -n;
+// `albedo` linear, `n` unit length; the result is linear and fogged.
+vec3 Shade(vec3 albedo, vec3 n, vec3 world, float gloss) {
   vec3 toLight = -uSunDirection;
-  vec3 toEye = normalize(uCameraPosition - vWorld);
+  vec3 toEye = normalize(uCameraPosition - world);
   float diffuse = max(dot(n, toLight), 0.0);
-  if (diffuse > 0.0) diffuse *= SunVisibility(vWorld, n);
+  if (diffuse > 0.0) diffuse *= SunVisibility(world, n);
   // Sky above, bounce from the ground below.
   vec3 ambient = mix(uSkyBottom * 0.6, mix(uSkyHorizon, uSkyTop, 0.5), n.y * 0.5 + 0.5) * uAmbient;
-  float shininess = exp2(10.0 * vGloss + 1.0);
-  float highlight = pow(max(dot(n, normalize(toLight + toEye)), 0.0), shininess) * vGloss * diffuse;
+  float shininess = exp2(10.0 * gloss + 1.0);
+  float highlight = pow(max(dot(n, normalize(toLight + toEye)), 0.0), shininess) * gloss * diffuse;
   float edge = 1.0 - max(dot(n, toEye), 0.0);
   edge *= edge;
   float rim = edge * edge * 0.2;
   vec3 color = albedo * (ambient * 0.55 + uSunColor * diffuse) + uSunColor * highlight * 0.6 + uSkyHorizon * rim * uAmbient;
-  color = mix(color, uFogColor, FogAmount(length(vWorld - uCameraPosition)));
-  fragColor = vec4(ToGamma(color), base.a);
+  return mix(color, uFogColor, FogAmount(length(world - uCameraPosition)));
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(#version 300 es
+precision highp float;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+in float vGloss;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+COMMON
+LIGHTING
+void main() {
+  vec4 texel = texture(uTexture, vUv);
+  vec4 base = vColor * vec4(ToLinear(texel.rgb), texel.a);
+#ifdef LIT
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  fragColor = vec4(ToGamma(Shade(base.rgb, n, vWorld, vGloss)), base.a);
 #else
   vec3 color = mix(base.rgb, uFogColor, FogAmount(length(vWorld - uCameraPosition)));
   fragColor = vec4(ToGamma(color), base.a);
+#endif
+}
+)";
+
+// Balls as impostors: one camera-facing quad each (a ball's instance brings the same matrix,
+// colour and glossiness a mesh's does, its world radius in params.y). The quad covers the ball's
+// outline in perspective; the fragment shader casts the eye's ray at the ball, shades the hit
+// with the true normal and writes its depth, so balls cut into each other and into meshes exactly.
+// With SHADOW the same quads face the sun and write only the depth into the shadow map.
+inline constexpr const char* kImpostorVertex = R"(#version 300 es
+layout(location = 0) in vec2 aCorner;  // -1 or 1 in each axis
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aColor;
+layout(location = 8) in vec4 aParams;
+uniform mat4 uViewProjection;
+uniform vec3 uRayOrigin;   // the eye (perspective)
+uniform vec3 uRayForward;  // the view's forward axis (orthographic: every ray's direction)
+uniform int uOrthographic;
+out vec3 vWorld;
+flat out vec3 vCenter;
+flat out float vRadius;
+flat out vec4 vColor;  // rgb in linear light
+flat out float vGloss;
+void main() {
+  vec3 center = aModel3.xyz;
+  float radius = aParams.y;
+  vec3 forward = uRayForward;
+  float halfSize = radius;
+  if (uOrthographic == 0) {
+    vec3 toCenter = center - uRayOrigin;
+    float distance = length(toCenter);
+    forward = toCenter / max(distance, 1e-6);
+    // The cone of rays touching the ball, cut where it passes the centre; none from inside.
+    float tangent = distance * distance - radius * radius;
+    halfSize = tangent > 1e-6 ? radius * distance * inversesqrt(tangent) : 0.0;
+  }
+  vec3 side = normalize(cross(abs(forward.y) < 0.99 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0), forward));
+  vec3 up = cross(forward, side);
+  vWorld = center + (side * aCorner.x + up * aCorner.y) * halfSize;
+  vCenter = center;
+  vRadius = radius;
+  vColor = vec4(aColor.rgb * aColor.rgb, aColor.a);
+  vGloss = aParams.x;
+  gl_Position = uViewProjection * vec4(vWorld, 1.0);
+}
+)";
+
+inline constexpr const char* kImpostorFragment = R"(#version 300 es
+precision highp float;
+precision highp int;  // as the vertex stage: uniforms they share must match
+in vec3 vWorld;
+flat in vec3 vCenter;
+flat in float vRadius;
+flat in vec4 vColor;
+flat in float vGloss;
+uniform mat4 uViewProjection;
+uniform vec3 uRayOrigin;
+uniform vec3 uRayForward;
+uniform int uOrthographic;
+out vec4 fragColor;
+COMMON
+LIGHTING
+void main() {
+  vec3 origin = uOrthographic == 1 ? vWorld : uRayOrigin;
+  vec3 direction = uOrthographic == 1 ? uRayForward : normalize(vWorld - uRayOrigin);
+  vec3 offset = origin - vCenter;
+  float along = dot(offset, direction);
+  float square = along * along - (dot(offset, offset) - vRadius * vRadius);
+  vec3 hit = origin + direction * (-along - sqrt(max(square, 0.0)));
+  vec4 clip = uViewProjection * vec4(hit, 1.0);
+  float depth = clip.z / clip.w * 0.5 + 0.5;
+#ifdef SHADOW
+  // What polygon offset does for meshes, which a written depth does not get.
+  depth += 1.5 * max(abs(dFdx(depth)), abs(dFdy(depth))) + 2.0 / 16777216.0;
+#endif
+  if (square < 0.0) discard;
+  gl_FragDepth = clamp(depth, 0.0, 1.0);
+#ifdef SHADOW
+  fragColor = vec4(0.0);
+#else
+  vec3 n = (hit - vCenter) / vRadius;
+#ifdef LIT
+  fragColor = vec4(ToGamma(Shade(vColor.rgb, n, hit, vGloss)), 1.0);
+#else
+  fragColor = vec4(ToGamma(mix(vColor.rgb, uFogColor, FogAmount(length(hit - uCameraPosition)))), 1.0);
+#endif
 #endif
 }
 )";

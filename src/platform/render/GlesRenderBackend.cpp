@@ -20,8 +20,11 @@ glm::vec3 Linear(const Color& color) {
 
 std::string WithCommon(const char* source) {
   std::string text(source);
-  const size_t at = text.find("COMMON");
-  if (at != std::string::npos) text.replace(at, 6, GlShaderSources::kCommon);
+  for (const auto& [name, chunk] : {std::pair<std::string, const char*>{"COMMON", GlShaderSources::kCommon},
+                                    std::pair<std::string, const char*>{"LIGHTING", GlShaderSources::kLighting}}) {
+    const size_t at = text.find(name);
+    if (at != std::string::npos) text.replace(at, name.size(), chunk);
+  }
   return text;
 }
 
@@ -81,6 +84,9 @@ bool GlesRenderBackend::Build(std::string& error) {
   if (!BuildProgram(sky_, kSkyVertex, kSkyFragment, "", error)) return false;
   if (!BuildProgram(ui_, kUiVertex, kUiFragment, "", error)) return false;
   if (!BuildProgram(shadowCaster_, kMeshVertex, kShadowFragment, "", error)) return false;
+  if (!BuildProgram(impostorLit_, kImpostorVertex, kImpostorFragment, "#define LIT 1\n", error)) return false;
+  if (!BuildProgram(impostorUnlit_, kImpostorVertex, kImpostorFragment, "", error)) return false;
+  if (!BuildProgram(impostorShadow_, kImpostorVertex, kImpostorFragment, "#define SHADOW 1\n", error)) return false;
   if (!BuildShadowMap()) {
     error = "cannot make the shadow map";
     return false;
@@ -119,6 +125,17 @@ bool GlesRenderBackend::Build(std::string& error) {
   glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, uiStride, reinterpret_cast<void*>(offsetof(UiVertex, color)));
 
   glGenVertexArrays(1, &emptyArray_);
+
+  glGenVertexArrays(1, &impostorArray_);
+  glBindVertexArray(impostorArray_);
+  glGenBuffers(1, &impostorCorners_);
+  glBindBuffer(GL_ARRAY_BUFFER, impostorCorners_);
+  const float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};  // a triangle strip
+  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(0);
+  glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  EnableInstanceAttributes();
   glBindVertexArray(0);
   glFrontFace(GL_CW);  // front faces wind clockwise in the left-handed world
   return true;
@@ -152,8 +169,9 @@ GlesRenderBackend::~GlesRenderBackend() {
   glDeleteTextures(1, &shadowTexture_);
   glDeleteFramebuffers(1, &shadowFramebuffer_);
   glDeleteBuffers(1, &instanceBuffer_);
-  for (GLuint array : {dynamicArray_, uiArray_, emptyArray_}) glDeleteVertexArrays(1, &array);
-  for (GLuint buffer : {dynamicVertices_, dynamicIndices_, uiVertices_, uiIndices_}) glDeleteBuffers(1, &buffer);
+  for (GLuint array : {dynamicArray_, uiArray_, emptyArray_, impostorArray_}) glDeleteVertexArrays(1, &array);
+  for (GLuint buffer : {dynamicVertices_, dynamicIndices_, uiVertices_, uiIndices_, impostorCorners_})
+    glDeleteBuffers(1, &buffer);
 }
 
 void GlesRenderBackend::BeginFrame(int screenWidth, int screenHeight) {
@@ -217,7 +235,7 @@ void GlesRenderBackend::SetSceneUniforms(GlProgram& program, const CameraFrame& 
   program.Set("uFogColor", Linear(frame.fog.color));
   program.Set("uFogParams", glm::vec3(frame.fog.density, frame.fog.start, frame.fog.end));
   program.Set("uTexture", 0);
-  if (&program == &lit_) SetShadowUniforms(program, frame);
+  if (&program == &lit_ || &program == &impostorLit_) SetShadowUniforms(program, frame);
 }
 
 void GlesRenderBackend::SetShadowUniforms(GlProgram& program, const CameraFrame& frame) {
@@ -232,8 +250,8 @@ void GlesRenderBackend::SetShadowUniforms(GlProgram& program, const CameraFrame&
 }
 
 void GlesRenderBackend::DrawShadowMap(const CameraFrame& frame) {
-  shadowDrawn_ =
-      frame.shadows.enabled && frame.shadows.distance > 0 && !sortedOpaque_.empty() && frame.sun.intensity > 0;
+  shadowDrawn_ = frame.shadows.enabled && frame.shadows.distance > 0 &&
+                 !(sortedOpaque_.empty() && sortedSpheres_.empty()) && frame.sun.intensity > 0;
   if (!shadowDrawn_) return;
   // A square around the part of the view within the shadow distance, seen along the sunlight.
   const glm::mat4 cameraToWorld = glm::inverse(frame.view);
@@ -284,6 +302,27 @@ void GlesRenderBackend::DrawShadowMap(const CameraFrame& frame) {
     first = end;
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
+  impostorShadow_.Use();
+  impostorShadow_.Set("uViewProjection", projection * view);
+  impostorShadow_.Set("uRayForward", light);
+  impostorShadow_.Set("uOrthographic", 1);
+  DrawSphereCasters();
+}
+
+void GlesRenderBackend::DrawSphereCasters() {
+  // Every caster in one call: the shadow pass needs no colours, so materials do not split it.
+  size_t first = 0;
+  glBindVertexArray(impostorArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  while (first < sortedSpheres_.size()) {
+    size_t end = first + 1;
+    while (end < sortedSpheres_.size() && sortedSpheres_[end].castsShadow == sortedSpheres_[first].castsShadow) ++end;
+    if (sortedSpheres_[first].castsShadow) {
+      PointInstanceAttributes(sphereBase_ + first);
+      glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(end - first));
+    }
+    first = end;
+  }
 }
 
 void GlesRenderBackend::Clear(const CameraFrame& frame) {
@@ -319,35 +358,43 @@ GlProgram& GlesRenderBackend::ProgramFor(const Material& material) { return IsLi
 void GlesRenderBackend::UploadInstances(const std::vector<MeshDraw>& draws, const std::vector<size_t>& order) {
   for (size_t index : order) {
     const MeshDraw& draw = draws[index];
-    instances_.push_back({draw.model, draw.color.ToVec4(), glm::vec4(draw.glossiness, 0, 0, 0)});
+    instances_.push_back({draw.model, draw.color.ToVec4(), glm::vec4(draw.glossiness, draw.radius, 0, 0)});
   }
 }
 
-void GlesRenderBackend::DrawCamera(const CameraFrame& frame) {
+void GlesRenderBackend::SortOpaque(const CameraFrame& frame, const std::vector<MeshDraw>& draws,
+                                   std::vector<MeshDraw>& sorted) {
   // Opaque draws sorted by program, material and mesh make runs of one instanced call each;
   // near to far within a run lets the depth test skip hidden pixels.
-  order_.resize(frame.opaque.size());
-  depths_.resize(frame.opaque.size());
+  order_.resize(draws.size());
+  depths_.resize(draws.size());
+  litFlags_.resize(draws.size());
   for (size_t i = 0; i < order_.size(); ++i) {
     order_[i] = i;
-    depths_[i] = (frame.view * frame.opaque[i].model[3]).z;
+    depths_[i] = (frame.view * draws[i].model[3]).z;
+    litFlags_[i] = IsLit(*draws[i].material);
   }
   std::sort(order_.begin(), order_.end(), [&](size_t a, size_t b) {
-    const MeshDraw &x = frame.opaque[a], &y = frame.opaque[b];
-    const bool litX = IsLit(*x.material), litY = IsLit(*y.material);
-    if (litX != litY) return litX;
+    const MeshDraw &x = draws[a], &y = draws[b];
+    if (litFlags_[a] != litFlags_[b]) return static_cast<bool>(litFlags_[a]);
     if (x.material != y.material) return x.material < y.material;
     if (x.mesh != y.mesh) return x.mesh < y.mesh;
     if (x.castsShadow != y.castsShadow) return x.castsShadow;
     return depths_[a] < depths_[b];
   });
-  sortedOpaque_.clear();
-  for (size_t index : order_) sortedOpaque_.push_back(frame.opaque[index]);
+  sorted.clear();
+  for (size_t index : order_) sorted.push_back(draws[index]);
+  UploadInstances(draws, order_);
+}
+
+void GlesRenderBackend::DrawCamera(const CameraFrame& frame) {
   instances_.clear();
-  UploadInstances(frame.opaque, order_);
+  SortOpaque(frame, frame.opaque, sortedOpaque_);
   order_.resize(frame.transparentMeshes.size());
   for (size_t i = 0; i < order_.size(); ++i) order_[i] = i;
   UploadInstances(frame.transparentMeshes, order_);
+  sphereBase_ = instances_.size();
+  SortOpaque(frame, frame.spheres, sortedSpheres_);
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
   Stream(GL_ARRAY_BUFFER, instances_);
 
@@ -356,9 +403,34 @@ void GlesRenderBackend::DrawCamera(const CameraFrame& frame) {
   Clear(frame);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
+  // Balls first: the ground and the parts behind them then fail the depth test before shading.
+  DrawSpheres(frame);
   DrawOpaque(frame);
   DrawTransparent(frame);
   ResolveTarget(frame);
+}
+
+void GlesRenderBackend::DrawSpheres(const CameraFrame& frame) {
+  if (sortedSpheres_.empty()) return;
+  glDisable(GL_BLEND);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_CULL_FACE);
+  glBindVertexArray(impostorArray_);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const glm::vec3 forward = glm::normalize(glm::vec3(glm::inverse(frame.view)[2]));
+  size_t first = 0;
+  while (first < sortedSpheres_.size()) {
+    size_t end = first + 1;
+    while (end < sortedSpheres_.size() && sortedSpheres_[end].material == sortedSpheres_[first].material) ++end;
+    GlProgram& program = IsLit(*sortedSpheres_[first].material) ? impostorLit_ : impostorUnlit_;
+    SetSceneUniforms(program, frame);
+    program.Set("uRayOrigin", frame.cameraPosition);
+    program.Set("uRayForward", forward);
+    program.Set("uOrthographic", frame.orthographic ? 1 : 0);
+    PointInstanceAttributes(sphereBase_ + first);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(end - first));
+    first = end;
+  }
 }
 
 void GlesRenderBackend::DrawOpaque(const CameraFrame& frame) {

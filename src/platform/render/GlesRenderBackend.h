@@ -1,7 +1,8 @@
 #pragma once
 // GlesRenderBackend: draws prepared frames with OpenGL ES 3.0 into the current context (the
-// window's). Per camera: clear or sky, opaque meshes instanced by mesh and material, then the
-// transparent pass back to front; then the UI in screen pixels.
+// window's). Per camera: the shadow map, clear or sky, opaque balls as impostors instanced by
+// material, opaque meshes instanced by mesh and material, then the transparent pass back to
+// front; then the UI in screen pixels.
 #include <GLES3/gl3.h>
 
 #include <memory>
@@ -40,7 +41,10 @@ class GlesRenderBackend : public RenderBackend {
   void Clear(const CameraFrame& frame);
   void SetSceneUniforms(GlProgram& program, const CameraFrame& frame);
   GlProgram& ProgramFor(const Material& material);
+  void SortOpaque(const CameraFrame& frame, const std::vector<MeshDraw>& draws, std::vector<MeshDraw>& sorted);
   void DrawOpaque(const CameraFrame& frame);
+  void DrawSpheres(const CameraFrame& frame);
+  void DrawSphereCasters();
   void DrawMeshRun(const CameraFrame& frame, const std::vector<MeshDraw>& draws, size_t first, size_t count);
   void UploadInstances(const std::vector<MeshDraw>& draws, const std::vector<size_t>& order);
   void DrawTransparent(const CameraFrame& frame);
@@ -54,18 +58,23 @@ class GlesRenderBackend : public RenderBackend {
   GlRenderTarget* screenBuffer_ = nullptr;  // this frame's multisampled screen, until the UI
   std::unique_ptr<GlResourceCache> cache_;
   GlProgram lit_, unlit_, dynamic_, sky_, ui_, shadowCaster_;
+  GlProgram impostorLit_, impostorUnlit_, impostorShadow_;
   GLuint shadowTexture_ = 0, shadowFramebuffer_ = 0;
-  bool shadowDrawn_ = false;      // this camera's opaque meshes are in the shadow map
+  bool shadowDrawn_ = false;      // this camera's opaque meshes and balls are in the shadow map
   glm::mat4 shadowMatrix_{1.0f};  // world to shadow map coordinates
   float shadowTexel_ = 0;         // one texel in metres
   GLuint instanceBuffer_ = 0;
   GLuint dynamicArray_ = 0, dynamicVertices_ = 0, dynamicIndices_ = 0;
   GLuint uiArray_ = 0, uiVertices_ = 0, uiIndices_ = 0;
-  GLuint emptyArray_ = 0;  // the sky grid needs no attributes
+  GLuint emptyArray_ = 0;                           // the sky grid needs no attributes
+  GLuint impostorArray_ = 0, impostorCorners_ = 0;  // a quad's corners, then the instances
   std::vector<GlInstance> instances_;
   std::vector<size_t> order_;
   std::vector<float> depths_;
+  std::vector<char> litFlags_;
   std::vector<MeshDraw> sortedOpaque_;
+  std::vector<MeshDraw> sortedSpheres_;  // their instances follow the meshes' in the buffer
+  size_t sphereBase_ = 0;
 };
 
 }  // namespace platform

@@ -63,6 +63,7 @@ void Mesh::RecalculateBounds() {
 
 void Mesh::MarkChanged() {
   RecalculateBounds();
+  sphereRadius = 0;
   ++version;
 }
 

@@ -31,6 +31,11 @@ class Mesh : public Asset {
   std::shared_ptr<Mesh> coarser;
   float coarserBelowPixels = 0;
 
+  // Above 0: the mesh is a sphere of this radius around its origin, so the renderer may draw an
+  // evenly scaled, opaque, untextured ball of it as an exact sphere (an impostor) instead of its
+  // triangles. MarkChanged clears it: edited vertices need not make a sphere any more.
+  float sphereRadius = 0;
+
   int vertexCount() const { return static_cast<int>(vertices.size()); }
   const Bounds& bounds() const { return bounds_; }
 

@@ -89,6 +89,7 @@ std::shared_ptr<Mesh> CreateSphereMesh(int segments, int rings) {
   AddRoundShell(*mesh, segments, rings, 0.5f, 0);
   FaceOutwards(*mesh);
   Finish(*mesh);
+  mesh->sphereRadius = 0.5f;
   return mesh;
 }
 

@@ -105,6 +105,7 @@ void RenderModule::BuildFrame(const Camera& camera, CameraFrame& frame) const {
   frame.view = camera.worldToCameraMatrix();
   frame.projection = camera.projectionMatrix();
   frame.cameraPosition = camera.transform().position();
+  frame.orthographic = camera.orthographic;
   frame.clearFlags = camera.clearFlags;
   frame.background = camera.backgroundColor;
   frame.sky = SceneSky();

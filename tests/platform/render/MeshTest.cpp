@@ -66,6 +66,8 @@ TEST(MeshTest, SmallBallsDrawTheSphereCoarserLevels) {
   eye.transform().SetPosition({0, 0, -10});
   Camera& camera = eye.AddComponent<Camera>();
   GameObject& ball = CreatePrimitive(PrimitiveType::Sphere);
+  // Textured, so it is drawn as a mesh rather than as an exact sphere.
+  ball.GetComponent<MeshRenderer>()->material().mainTexture = std::make_shared<Texture>(2, 2);
   const Mesh& full = *PrimitiveMesh(PrimitiveType::Sphere);
 
   CameraFrame frame;

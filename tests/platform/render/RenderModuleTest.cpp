@@ -4,12 +4,15 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/render/Camera.h"
+#include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PngFile.h"
 #include "platform/render/Primitives.h"
@@ -61,15 +64,17 @@ TEST_F(RenderModuleTest, FrameHoldsWhatTheCameraSeesByLayer) {
 
   CameraFrame frame;
   module().BuildFrame(camera, frame);
-  ASSERT_EQ(frame.opaque.size(), 1u);
-  EXPECT_EQ(frame.opaque[0].mesh, PrimitiveMesh(PrimitiveType::Sphere).get());
+  ASSERT_EQ(frame.spheres.size(), 1u);
+  EXPECT_EQ(frame.spheres[0].mesh, PrimitiveMesh(PrimitiveType::Sphere).get());
+  EXPECT_TRUE(frame.opaque.empty());
 
   hidden.SetLayer(0);
   module().BuildFrame(camera, frame);
-  EXPECT_EQ(frame.opaque.size(), 2u);
+  EXPECT_EQ(frame.opaque.size(), 1u);
   hidden.SetActive(false);
   module().BuildFrame(camera, frame);
-  EXPECT_EQ(frame.opaque.size(), 1u);
+  EXPECT_TRUE(frame.opaque.empty());
+  EXPECT_EQ(frame.spheres.size(), 1u);
 }
 
 TEST_F(RenderModuleTest, PropertyBlockColourWinsOverTheSharedMaterial) {
@@ -86,10 +91,10 @@ TEST_F(RenderModuleTest, PropertyBlockColourWinsOverTheSharedMaterial) {
 
   CameraFrame frame;
   module().BuildFrame(camera, frame);
-  ASSERT_EQ(frame.opaque.size(), 2u);
-  EXPECT_EQ(frame.opaque[0].color, Color(1, 0, 0));
-  EXPECT_EQ(frame.opaque[1].color, Color(0, 0, 1));
-  EXPECT_EQ(frame.opaque[0].material, frame.opaque[1].material);
+  ASSERT_EQ(frame.spheres.size(), 2u);
+  EXPECT_EQ(frame.spheres[0].color, Color(1, 0, 0));
+  EXPECT_EQ(frame.spheres[1].color, Color(0, 0, 1));
+  EXPECT_EQ(frame.spheres[0].material, frame.spheres[1].material);
   EXPECT_EQ(shared->color(), Color(0, 0, 1));
 }
 
@@ -127,6 +132,88 @@ TEST_F(RenderModuleTest, TransparentDrawsSortBackToFront) {
   for (const TransparentItem& item : frame.transparent)
     depths.push_back(frame.transparentMeshes[item.index].model[3].z);
   EXPECT_EQ(depths, (std::vector<float>{5, 3, 1}));
+}
+
+// Which list a sphere-mesh renderer lands in: exact spheres only where one can match the mesh.
+TEST_F(RenderModuleTest, OnlyOpaqueUntexturedEvenlyScaledSphereMeshesBecomeSpheres) {
+  enum class Goes { Sphere, Opaque, Transparent };
+  struct Case {
+    const char* name;
+    std::function<void(GameObject& ball, GameObject& parent)> setUp;
+    Goes goes;
+    float radius = 0;
+  };
+  const Case cases[] = {
+      {"plain ball", [](GameObject&, GameObject&) {}, Goes::Sphere, 0.5f},
+      {"scaled with its parent",
+       [](GameObject& ball, GameObject& parent) {
+         parent.transform().SetLocalScale(glm::vec3(2));
+         ball.transform().SetLocalScale(glm::vec3(0.3f));
+       },
+       Goes::Sphere, 0.3f},
+      {"rotated",
+       [](GameObject& ball, GameObject&) {
+         ball.transform().Rotate({30, 60, 10});
+       },
+       Goes::Sphere, 0.5f},
+      {"squashed",
+       [](GameObject& ball, GameObject&) {
+         ball.transform().SetLocalScale({1, 0.5f, 1});
+       },
+       Goes::Opaque},
+      {"sheared by a squashed, turned parent",
+       [](GameObject& ball, GameObject& parent) {
+         parent.transform().SetLocalScale({1, 0.5f, 1});
+         ball.transform().Rotate({0, 0, 45});
+       },
+       Goes::Opaque},
+      {"textured",
+       [](GameObject& ball, GameObject&) {
+         ball.GetComponent<MeshRenderer>()->material().mainTexture = std::make_shared<Texture>(2, 2);
+       },
+       Goes::Opaque},
+      {"cube mesh",
+       [](GameObject& ball, GameObject&) {
+         ball.GetComponent<MeshFilter>()->sharedMesh = PrimitiveMesh(PrimitiveType::Cube);
+       },
+       Goes::Opaque},
+      {"edited sphere mesh",
+       [](GameObject& ball, GameObject&) {
+         auto mesh = CreateSphereMesh();
+         mesh->vertices[0].y += 0.2f;
+         mesh->MarkChanged();
+         ball.GetComponent<MeshFilter>()->sharedMesh = mesh;
+       },
+       Goes::Opaque},
+      {"transparent material",
+       [](GameObject& ball, GameObject&) { ball.GetComponent<MeshRenderer>()->material().transparent = true; },
+       Goes::Transparent},
+      {"see-through property block",
+       [](GameObject& ball, GameObject&) {
+         MaterialPropertyBlock block;
+         block.SetColor("_Color", Color(1, 0, 0, 0.5f));
+         ball.GetComponent<MeshRenderer>()->SetPropertyBlock(block);
+       },
+       Goes::Transparent},
+  };
+  GameObject& eye = CreateGameObject("Camera");
+  eye.transform().SetPosition({0, 0, -10});
+  Camera& camera = eye.AddComponent<Camera>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameObject& parent = CreateGameObject("Fighter");
+    GameObject& ball = CreatePrimitive(PrimitiveType::Sphere, "Ball", &parent.transform());
+    c.setUp(ball, parent);
+    CameraFrame frame;
+    module().BuildFrame(camera, frame);
+    EXPECT_EQ(frame.spheres.size(), c.goes == Goes::Sphere ? 1u : 0u);
+    EXPECT_EQ(frame.opaque.size(), c.goes == Goes::Opaque ? 1u : 0u);
+    EXPECT_EQ(frame.transparentMeshes.size(), c.goes == Goes::Transparent ? 1u : 0u);
+    if (c.goes == Goes::Sphere && !frame.spheres.empty()) {
+      EXPECT_NEAR(frame.spheres[0].radius, c.radius, 1e-5f);
+    }
+    parent.SetActive(false);
+  }
 }
 
 }  // namespace
