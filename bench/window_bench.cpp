@@ -8,9 +8,10 @@
 //   Fight            2 x 300 balls, 5 guns a side firing bullets with trails, muzzle flashes,
 //                    bursts of particles where balls pop, a trail behind each fighter, the UI
 //
-// Counters: fps; budget_ratio = frame time / the 20 ms budget (below 1 fits 50 fps); and
-// empty_ratio, the Empty case's budget_ratio from the same run, so that a figure taken on a busy
-// machine can be read against what a frame costs that draws nothing.
+// Time is the frame's wall time; CPU is what every thread of the process spent on it (the
+// software renderer's threads included). Counters: fps; budget_ratio = frame time / the 20 ms budget (below 1 fits 50
+// fps); and empty_ratio, the Empty case's budget_ratio from the same run, so that a figure taken on a busy machine can
+// be read against what a frame costs that draws nothing.
 #include <GLES3/gl3.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -324,14 +325,17 @@ double RunFrames(benchmark::State& state, void (*build)(), bool withUi) {
   return ratio;
 }
 
-void BM_WindowFrame_Empty(benchmark::State& state) { emptyRatio = RunFrames(state, BuildCameraAndSun, false); }
+void BM_WindowFrame_Empty(benchmark::State& state) {
+  emptyRatio = RunFrames(state, BuildCameraAndSun, false);
+  state.counters.erase("empty_ratio");  // an earlier attempt's own figure
+}
 void BM_WindowFrame_BallsTrailsUi(benchmark::State& state) { RunFrames(state, BuildBallsAndTrails, true); }
 void BM_WindowFrame_BallsTrails(benchmark::State& state) { RunFrames(state, BuildBallsAndTrails, false); }
 void BM_WindowFrame_Fight(benchmark::State& state) { RunFrames(state, BuildFight, true); }
-BENCHMARK(BM_WindowFrame_Empty)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK(BM_WindowFrame_BallsTrailsUi)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK(BM_WindowFrame_BallsTrails)->Unit(benchmark::kMillisecond)->MinTime(3);
-BENCHMARK(BM_WindowFrame_Fight)->Unit(benchmark::kMillisecond)->MinTime(3);
+BENCHMARK(BM_WindowFrame_Empty)->Unit(benchmark::kMillisecond)->MinTime(3)->MeasureProcessCPUTime();
+BENCHMARK(BM_WindowFrame_BallsTrailsUi)->Unit(benchmark::kMillisecond)->MinTime(3)->MeasureProcessCPUTime();
+BENCHMARK(BM_WindowFrame_BallsTrails)->Unit(benchmark::kMillisecond)->MinTime(3)->MeasureProcessCPUTime();
+BENCHMARK(BM_WindowFrame_Fight)->Unit(benchmark::kMillisecond)->MinTime(3)->MeasureProcessCPUTime();
 
 // Runs this program again inside a virtual X server when there is no display.
 int RunUnderXvfb(int argc, char** argv) {
