@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -18,6 +21,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/PngFile.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/RenderSettings.h"
@@ -232,6 +236,111 @@ TEST_F(GlBackendTest, CopiesOfDeletedTexturesAndMeshesAreFreedAtOnce) {
   EXPECT_LE(backend.cache().meshCount(), 2u);
 }
 
+// Where an impostor meets another ball or a mesh, what is nearer shows: the depth it writes is
+// the sphere's, not its flat quad's. The green ball's quad lies in front of the red one's, and
+// the box's face in front of the red ball's quad: flat depths would show green where red shows.
+TEST_F(GlBackendTest, ImpostorsCutIntoBallsAndMeshesAtTheirTrueDepth) {
+  std::shared_ptr<Texture> target;
+  TargetCamera(target);
+  target->width = target->height = 128;
+  const auto red = std::make_shared<Material>(Shaders::kUnlit, Color(1, 0, 0));
+  const auto green = std::make_shared<Material>(Shaders::kUnlit, Color(0, 1, 0));
+  UnlitBall({-0.5f, 0, 0}, 2, red);
+  GameObject& ball = UnlitBall({0.5f, 0, -0.3f}, 2, green);
+  GameObject& box = CreatePrimitive(PrimitiveType::Cube);
+  box.transform().SetPosition({1, 0, 0.6f});
+  box.transform().SetLocalScale(glm::vec3(2));
+  box.GetComponent<MeshRenderer>()->SetSharedMaterial(green);
+  struct Case {
+    GameObject* other;
+    int redUpTo;  // pixels right of the centre row's middle, where green begins
+  };
+  // 60 degrees of view at about 4.5 m: 1 m is about 25 pixels of 128. The balls meet about
+  // 0.2 m left of the middle; the box's face goes behind the red ball 0.4 m right of it.
+  for (const Case& c : {Case{&ball, -6}, Case{&box, 10}}) {
+    SCOPED_TRACE(c.other == &ball ? "ball" : "box");
+    ball.SetActive(c.other == &ball);
+    box.SetActive(c.other == &box);
+    engine_->Tick(0.02f);
+    ASSERT_TRUE(module().ReadPixels(*target));
+    ExpectColor(At(*target, 64 - 14, 64), 255, 0, 0);
+    ExpectColor(At(*target, 64 + c.redUpTo - 3, 64), 255, 0, 0);
+    ExpectColor(At(*target, 64 + c.redUpTo + 3, 64), 0, 255, 0);
+    ExpectColor(At(*target, 64 + 30, 64), 0, 255, 0);
+  }
+}
+
+// A lit, shadowed ball drawn as an impostor and the same ball drawn as a mesh: inside the outline
+// they differ by a few levels at most, and the shadows they cast on the ground match.
+TEST_F(GlBackendTest, ImpostorBallLooksLikeTheMeshBall) {
+  auto shoot = [&](bool asMesh) {
+    std::shared_ptr<Texture> target = std::make_shared<Texture>(160, 160);
+    target->isRenderTarget = true;
+    GameObject& eye = CreateGameObject("Camera");
+    eye.transform().SetPosition({0, 1.2f, -4});
+    eye.transform().LookAt({0, 0, 0});
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.clearFlags = CameraClearFlags::SolidColor;
+    camera.backgroundColor = Color(0, 0, 0);
+    camera.targetTexture = target;
+    GameObject& sun = CreateGameObject("Sun");
+    sun.transform().LookAt({0.5f, -0.8f, 0.4f});
+    sun.AddComponent<Light>();
+    GameObject& ground = CreatePrimitive(PrimitiveType::Plane);
+    ground.transform().SetPosition({0, -1.1f, 0});
+    auto material = std::make_shared<Material>(Shaders::kStandard, Color::FromBytes(232, 62, 62));
+    material->SetFloat("_Glossiness", 0.6f);
+    GameObject& ball = UnlitBall({0, 0, 0}, 2, material);
+    if (asMesh) {
+      auto mesh = CreateSphereMesh(32, 20);
+      mesh->sphereRadius = 0;  // drawn by its triangles
+      ball.GetComponent<MeshFilter>()->sharedMesh = mesh;
+    }
+    engine_->Tick(0.02f);
+    EXPECT_TRUE(module().ReadPixels(*target));
+    for (GameObject* object : {&eye, &sun, &ground, &ball}) object->SetActive(false);
+    return target;
+  };
+  const std::shared_ptr<Texture> impostor = shoot(false), mesh = shoot(true);
+  ASSERT_EQ(impostor->pixels.size(), mesh->pixels.size());
+
+  // Pixels of the ball in both pictures, away from the outline by a pixel (the mesh's outline is
+  // a polygon), and pixels of the ground in shade.
+  auto isBall = [](const Pixel& p) { return p.r > p.g + 40; };  // red; the ground is white
+  auto inShade = [](const Pixel& p) { return p.b > 100 && p.r < 200 && std::abs(p.r - p.g) < 30; };
+  int inside = 0, worst = 0, shadeImpostor = 0, shadeMesh = 0;
+  for (int y = 1; y < 159; ++y) {
+    for (int x = 1; x < 159; ++x) {
+      shadeImpostor += inShade(At(*impostor, x, y));
+      shadeMesh += inShade(At(*mesh, x, y));
+      bool ballAround = true;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+          ballAround = ballAround && isBall(At(*impostor, x + dx, y + dy)) && isBall(At(*mesh, x + dx, y + dy));
+      if (!ballAround) continue;
+      ++inside;
+      const Pixel a = At(*impostor, x, y), b = At(*mesh, x, y);
+      worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    }
+  }
+  // The ball is 2 m across at about 4 m: some 3000 pixels of the 160 x 160.
+  EXPECT_GT(inside, 2500);
+  EXPECT_LE(worst, 6);
+  EXPECT_GT(shadeMesh, 300);
+  EXPECT_NEAR(shadeImpostor, shadeMesh, shadeMesh * 0.05);
+  if (HasFailure() || std::getenv("VENDALOO_KEEP_SHOTS")) {
+    Texture both(320, 160);
+    for (int y = 0; y < 160; ++y)
+      for (int x = 0; x < 320; ++x)
+        for (int c = 0; c < 4; ++c)
+          both.pixels[(static_cast<size_t>(y) * 320 + x) * 4 + c] =
+              (x < 160 ? *impostor : *mesh).pixels[(static_cast<size_t>(y) * 160 + x % 160) * 4 + c];
+    std::string error;
+    const auto path = std::filesystem::path(::testing::TempDir()) / "impostor-left-mesh-right.png";
+    if (WritePng(both, path, error)) std::cout << "wrote " << path.string() << "\n";
+  }
+}
+
 // Runs the tests above in a virtual display. Skips only when no X server can be started.
 TEST(GlBackendUnderXvfb, PassesInAVirtualDisplay) {
   if (HasDisplay()) GTEST_SKIP() << "a display is present: GlBackendTest runs directly";
@@ -247,7 +356,8 @@ TEST(GlBackendUnderXvfb, PassesInAVirtualDisplay) {
   const std::string output(std::istreambuf_iterator<char>(file), {});
   std::filesystem::remove(log);
   EXPECT_EQ(status, 0) << output;
-  EXPECT_NE(output.find("[  PASSED  ] 7 tests"), std::string::npos) << output;
+  EXPECT_NE(output.find("[  PASSED  ]"), std::string::npos) << output;
+  EXPECT_EQ(output.find("[  FAILED  ]"), std::string::npos) << output;
   EXPECT_EQ(output.find("SKIPPED"), std::string::npos) << output;
 }
 
