@@ -319,6 +319,7 @@ double RunFrames(benchmark::State& state, void (*build)(), bool withUi) {
   const double frame = seconds / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
   const double ratio = frame / FrameBudget::kSeconds;
   state.counters["fps"] = 1.0 / frame;
+  state.counters["draws"] = static_cast<const GlesRenderBackend&>(renderer.backend()).drawCalls();
   state.counters["budget_ratio"] = ratio;
   if (emptyRatio >= 0) state.counters["empty_ratio"] = emptyRatio;
   renderer.UseBackend(nullptr);

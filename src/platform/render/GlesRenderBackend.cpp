@@ -177,6 +177,7 @@ GlesRenderBackend::~GlesRenderBackend() {
 void GlesRenderBackend::BeginFrame(int screenWidth, int screenHeight) {
   screenWidth_ = screenWidth;
   screenHeight_ = screenHeight;
+  drawCalls_ = 0;
   screenBuffer_ = cache_->ScreenBuffer(screenWidth, screenHeight);
   // The screen starts black, so that a frame without a camera shows nothing stale.
   glBindFramebuffer(GL_FRAMEBUFFER, screenBuffer_ ? screenBuffer_->drawFramebuffer : 0);
@@ -299,6 +300,7 @@ void GlesRenderBackend::DrawShadowMap(const CameraFrame& frame) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     PointInstanceAttributes(first);
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(end - first));
+    ++drawCalls_;
     first = end;
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
@@ -320,6 +322,7 @@ void GlesRenderBackend::DrawSphereCasters() {
     if (sortedSpheres_[first].castsShadow) {
       PointInstanceAttributes(sphereBase_ + first);
       glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(end - first));
+      ++drawCalls_;
     }
     first = end;
   }
@@ -351,6 +354,7 @@ void GlesRenderBackend::Clear(const CameraFrame& frame) {
   sky_.Set("uColumns", kSkyColumns);
   glBindVertexArray(emptyArray_);
   glDrawArrays(GL_TRIANGLES, 0, kSkyColumns * kSkyColumns * 6);
+  ++drawCalls_;
 }
 
 GlProgram& GlesRenderBackend::ProgramFor(const Material& material) { return IsLit(material) ? lit_ : unlit_; }
@@ -429,6 +433,7 @@ void GlesRenderBackend::DrawSpheres(const CameraFrame& frame) {
     program.Set("uOrthographic", frame.orthographic ? 1 : 0);
     PointInstanceAttributes(sphereBase_ + first);
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(end - first));
+    ++drawCalls_;
     first = end;
   }
 }
@@ -461,29 +466,52 @@ void GlesRenderBackend::DrawMeshRun(const CameraFrame& frame, const std::vector<
   const size_t instanceBase = &draws == &sortedOpaque_ ? 0 : sortedOpaque_.size();
   PointInstanceAttributes(instanceBase + first);
   glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
+  ++drawCalls_;
 }
 
 void GlesRenderBackend::DrawTransparent(const CameraFrame& frame) {
   if (frame.transparent.empty()) return;
+  // The batches' indices laid out in drawing order, so that neighbours in that order which share
+  // texture, shape and blending (the trails of all bullets, the sparks of every gun) draw at once.
+  sortedIndices_.clear();
+  transparentRuns_.clear();
+  for (const TransparentItem& item : frame.transparent) {
+    if (item.isMesh) {
+      transparentRuns_.push_back({item.index, nullptr, 0, 0});
+      continue;
+    }
+    const DynamicBatch& batch = frame.batches[item.index];
+    const auto first = frame.indices.begin() + batch.firstIndex;
+    const unsigned at = static_cast<unsigned>(sortedIndices_.size());
+    sortedIndices_.insert(sortedIndices_.end(), first, first + batch.indexCount);
+    TransparentRun* last = transparentRuns_.empty() ? nullptr : &transparentRuns_.back();
+    if (last && last->batch && last->batch->texture == batch.texture && last->batch->round == batch.round &&
+        last->batch->blend == batch.blend) {
+      last->indexCount += batch.indexCount;
+    } else {
+      transparentRuns_.push_back({0, &batch, at, batch.indexCount});
+    }
+  }
   glDepthMask(GL_FALSE);
   glBindVertexArray(dynamicArray_);
   glBindBuffer(GL_ARRAY_BUFFER, dynamicVertices_);
   Stream(GL_ARRAY_BUFFER, frame.vertices);
-  Stream(GL_ELEMENT_ARRAY_BUFFER, frame.indices);
-  for (const TransparentItem& item : frame.transparent) {
-    if (item.isMesh) {
+  Stream(GL_ELEMENT_ARRAY_BUFFER, sortedIndices_);
+  for (const TransparentRun& run : transparentRuns_) {
+    if (!run.batch) {
       SetBlend(BlendMode::Alpha);
       glEnable(GL_CULL_FACE);
-      DrawMeshRun(frame, frame.transparentMeshes, item.index, 1);
+      DrawMeshRun(frame, frame.transparentMeshes, run.mesh, 1);
     } else {
-      DrawBatch(frame, frame.batches[item.index]);
+      DrawBatch(frame, *run.batch, run.firstIndex, run.indexCount);
     }
   }
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
 }
 
-void GlesRenderBackend::DrawBatch(const CameraFrame& frame, const DynamicBatch& batch) {
+void GlesRenderBackend::DrawBatch(const CameraFrame& frame, const DynamicBatch& batch, unsigned firstIndex,
+                                  unsigned indexCount) {
   SetBlend(batch.blend);
   glDisable(GL_CULL_FACE);
   SetSceneUniforms(dynamic_, frame);
@@ -491,8 +519,9 @@ void GlesRenderBackend::DrawBatch(const CameraFrame& frame, const DynamicBatch& 
   glActiveTexture(GL_TEXTURE0);
   glBindTexture(GL_TEXTURE_2D, cache_->TextureFor(batch.texture));
   glBindVertexArray(dynamicArray_);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                 reinterpret_cast<void*>(batch.firstIndex * sizeof(unsigned)));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
+                 reinterpret_cast<void*>(firstIndex * sizeof(unsigned)));
+  ++drawCalls_;
 }
 
 void GlesRenderBackend::DrawUi(const UiDrawList& list, int screenWidth, int screenHeight) {
@@ -526,6 +555,7 @@ void GlesRenderBackend::DrawUi(const UiDrawList& list, int screenWidth, int scre
     ui_.Set("uAlphaMask", command.alphaTexture && command.texture ? 1 : 0);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(command.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(command.firstIndex * sizeof(unsigned)));
+    ++drawCalls_;
   }
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_BLEND);

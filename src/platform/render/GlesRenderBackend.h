@@ -31,6 +31,8 @@ class GlesRenderBackend : public RenderBackend {
   bool ReadScreen(Texture& out) override;
 
   const GlResourceCache& cache() const { return *cache_; }
+  // Draw calls since BeginFrame, shadow maps and the UI included.
+  int drawCalls() const { return drawCalls_; }
 
  private:
   GlesRenderBackend();
@@ -48,12 +50,20 @@ class GlesRenderBackend : public RenderBackend {
   void DrawMeshRun(const CameraFrame& frame, const std::vector<MeshDraw>& draws, size_t first, size_t count);
   void UploadInstances(const std::vector<MeshDraw>& draws, const std::vector<size_t>& order);
   void DrawTransparent(const CameraFrame& frame);
-  void DrawBatch(const CameraFrame& frame, const DynamicBatch& batch);
+  void DrawBatch(const CameraFrame& frame, const DynamicBatch& batch, unsigned firstIndex, unsigned indexCount);
   bool BuildShadowMap();
   void DrawShadowMap(const CameraFrame& frame);
   void SetShadowUniforms(GlProgram& program, const CameraFrame& frame);
 
+  // A mesh of the transparent pass, or batches drawn with the first one's state.
+  struct TransparentRun {
+    unsigned mesh = 0;  // into transparentMeshes, when there is no batch
+    const DynamicBatch* batch = nullptr;
+    unsigned firstIndex = 0, indexCount = 0;  // into sortedIndices_
+  };
+
   int samples_ = 0;
+  int drawCalls_ = 0;
   int screenWidth_ = 0, screenHeight_ = 0;
   GlRenderTarget* screenBuffer_ = nullptr;  // this frame's multisampled screen, until the UI
   std::unique_ptr<GlResourceCache> cache_;
@@ -73,6 +83,8 @@ class GlesRenderBackend : public RenderBackend {
   std::vector<float> depths_;
   std::vector<char> litFlags_;
   std::vector<MeshDraw> sortedOpaque_;
+  std::vector<unsigned> sortedIndices_;
+  std::vector<TransparentRun> transparentRuns_;
   std::vector<MeshDraw> sortedSpheres_;  // their instances follow the meshes' in the buffer
   size_t sphereBase_ = 0;
 };

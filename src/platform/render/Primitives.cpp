@@ -179,17 +179,27 @@ std::shared_ptr<Mesh> CreatePlaneMesh(int cells) {
   return mesh;
 }
 
-// Balls are the game's most drawn mesh and mostly small on screen: smooth up close, a few dozen
-// triangles when they are a couple of dozen pixels tall.
-std::shared_ptr<Mesh> SphereWithCoarserLevels() {
-  auto mesh = CreateSphereMesh(32, 20);
-  auto middle = CreateSphereMesh(16, 10);
-  middle->coarser = CreateSphereMesh(10, 6);
+namespace {
+
+// Balls (drawn as meshes when they cannot be exact spheres), bullets and parts are mostly small
+// on screen: smooth up close, a few dozen triangles when they are a couple of dozen pixels tall.
+struct Detail {
+  int segments, rings;
+};
+
+// `levels` from the finest: the second drawn below 140 pixels, the third below 40.
+template <class Make>
+std::shared_ptr<Mesh> WithCoarserLevels(Make make, const std::array<Detail, 3>& levels) {
+  auto mesh = make(levels[0]);
+  auto middle = make(levels[1]);
+  middle->coarser = make(levels[2]);
   middle->coarserBelowPixels = 40;
   mesh->coarser = middle;
   mesh->coarserBelowPixels = 140;
   return mesh;
 }
+
+}  // namespace
 
 std::shared_ptr<Mesh> PrimitiveMesh(PrimitiveType type) {
   static std::array<std::shared_ptr<Mesh>, 6> shared;
@@ -197,16 +207,19 @@ std::shared_ptr<Mesh> PrimitiveMesh(PrimitiveType type) {
   if (mesh) return mesh;
   switch (type) {
     case PrimitiveType::Sphere:
-      mesh = SphereWithCoarserLevels();
+      mesh = WithCoarserLevels([](Detail d) { return CreateSphereMesh(d.segments, d.rings); },
+                               {{{32, 20}, {16, 10}, {10, 6}}});
       break;
     case PrimitiveType::Cube:
       mesh = CreateBoxMesh();
       break;
     case PrimitiveType::Cylinder:
-      mesh = CreateCylinderMesh();
+      mesh = WithCoarserLevels([](Detail d) { return CreateCylinderMesh(d.segments); }, {{{24, 0}, {12, 0}, {8, 0}}});
       break;
     case PrimitiveType::Capsule:
-      mesh = CreateCapsuleMesh();
+      // Even ring counts: the capsule splits its rings between the two ends.
+      mesh = WithCoarserLevels([](Detail d) { return CreateCapsuleMesh(d.segments, d.rings); },
+                               {{{24, 16}, {12, 8}, {8, 4}}});
       break;
     case PrimitiveType::Quad:
       mesh = CreateQuadMesh();

@@ -60,27 +60,41 @@ TEST(MeshTest, RecalculatedNormalsOfAClockwiseTriangleFaceTheViewer) {
   EXPECT_EQ(mesh.bounds().center, glm::vec3(0.5f, 0.5f, 0));
 }
 
-TEST(MeshTest, SmallBallsDrawTheSphereCoarserLevels) {
-  Engine engine;
-  GameObject& eye = CreateGameObject("Camera");
-  eye.transform().SetPosition({0, 0, -10});
-  Camera& camera = eye.AddComponent<Camera>();
-  GameObject& ball = CreatePrimitive(PrimitiveType::Sphere);
-  // Textured, so it is drawn as a mesh rather than as an exact sphere.
-  ball.GetComponent<MeshRenderer>()->material().mainTexture = std::make_shared<Texture>(2, 2);
-  const Mesh& full = *PrimitiveMesh(PrimitiveType::Sphere);
+// Small shapes draw coarser meshes: balls drawn as meshes, bullets, parts.
+TEST(MeshTest, SmallShapesDrawCoarserLevels) {
+  struct Case {
+    PrimitiveType type;
+    float large, middle, small;  // scales: hundreds of pixels tall, under 140, a few dozen
+  };
+  const Case cases[] = {{PrimitiveType::Sphere, 4, 0.5f, 0.1f},
+                        {PrimitiveType::Capsule, 2, 0.25f, 0.05f},
+                        {PrimitiveType::Cylinder, 2, 0.25f, 0.05f}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.type));
+    Engine engine;
+    GameObject& eye = CreateGameObject("Camera");
+    eye.transform().SetPosition({0, 0, -10});
+    Camera& camera = eye.AddComponent<Camera>();
+    GameObject& shape = CreatePrimitive(c.type);
+    // Textured, so that a ball is drawn as a mesh rather than as an exact sphere.
+    shape.GetComponent<MeshRenderer>()->material().mainTexture = std::make_shared<Texture>(2, 2);
+    const Mesh& full = *PrimitiveMesh(c.type);
+    ASSERT_TRUE(full.coarser && full.coarser->coarser);
 
-  CameraFrame frame;
-  ball.transform().SetLocalScale(glm::vec3(4));  // hundreds of pixels tall
-  engine.Module<RenderModule>().BuildFrame(camera, frame);
-  EXPECT_EQ(frame.opaque[0].mesh, &full);
-  ball.transform().SetLocalScale(glm::vec3(0.5f));
-  engine.Module<RenderModule>().BuildFrame(camera, frame);
-  EXPECT_EQ(frame.opaque[0].mesh, full.coarser.get());
-  ball.transform().SetLocalScale(glm::vec3(0.1f));  // a few dozen pixels on the 1920 high screen
-  engine.Module<RenderModule>().BuildFrame(camera, frame);
-  EXPECT_EQ(frame.opaque[0].mesh, full.coarser->coarser.get());
-  EXPECT_LT(frame.opaque[0].mesh->triangles.size(), full.triangles.size() / 8);
+    CameraFrame frame;
+    shape.transform().SetLocalScale(glm::vec3(c.large));
+    engine.Module<RenderModule>().BuildFrame(camera, frame);
+    ASSERT_EQ(frame.opaque.size(), 1u);
+    EXPECT_EQ(frame.opaque[0].mesh, &full);
+    shape.transform().SetLocalScale(glm::vec3(c.middle));
+    engine.Module<RenderModule>().BuildFrame(camera, frame);
+    EXPECT_EQ(frame.opaque[0].mesh, full.coarser.get());
+    shape.transform().SetLocalScale(glm::vec3(c.small));  // on the 1920 high screen
+    engine.Module<RenderModule>().BuildFrame(camera, frame);
+    EXPECT_EQ(frame.opaque[0].mesh, full.coarser->coarser.get());
+    EXPECT_LT(full.coarser->coarser->triangles.size(), full.coarser->triangles.size());
+    EXPECT_LT(full.coarser->triangles.size(), full.triangles.size());
+  }
 }
 
 }  // namespace
