@@ -25,6 +25,7 @@
 #include "platform/render/Primitives.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/RenderSettings.h"
+#include "platform/render/TrailRenderer.h"
 #include "platform/render/Window.h"
 
 using namespace platform;
@@ -234,6 +235,36 @@ TEST_F(GlBackendTest, CopiesOfDeletedTexturesAndMeshesAreFreedAtOnce) {
   }
   EXPECT_LE(backend.cache().textureCount(), 2u);
   EXPECT_LE(backend.cache().meshCount(), 2u);
+}
+
+// Trails of one material, however many, draw in one call, each in its own colour and place.
+TEST_F(GlBackendTest, TrailsOfOneMaterialDrawInOneCall) {
+  std::shared_ptr<Texture> target;
+  TargetCamera(target);
+  const GlesRenderBackend& backend = static_cast<const GlesRenderBackend&>(module().backend());
+  const auto material = std::make_shared<Material>(Shaders::kSprite);
+  auto addTrail = [&](float y, const Color& color) {
+    TrailRenderer& trail = CreateGameObject("Trail").AddComponent<TrailRenderer>();
+    trail.SetSharedMaterial(material);
+    trail.emitting = false;
+    trail.time = 1000;
+    trail.startWidth = trail.endWidth = 0.3f;
+    trail.startColor = trail.endColor = color;
+    trail.AddPosition({-3, y, 0});
+    trail.AddPosition({3, y, 0});
+  };
+  addTrail(-1.5f, Color(1, 0, 0));
+  engine_->Tick(0.02f);
+  const int oneTrail = backend.drawCalls();
+  for (int i = 0; i < 10; ++i) addTrail(-1.0f + i * 0.22f, Color(0, 1, 0));
+  addTrail(1.5f, Color(1, 1, 0));
+  engine_->Tick(0.02f);
+  EXPECT_EQ(backend.drawCalls(), oneTrail);
+  ASSERT_TRUE(module().ReadPixels(*target));
+  // 60 degrees of view at 5 m: 1.5 m off centre is about 17 pixels of 64.
+  ExpectColor(At(*target, 32, 32 - 17), 255, 0, 0);
+  ExpectColor(At(*target, 32, 32), 0, 255, 0);
+  ExpectColor(At(*target, 32, 32 + 17), 255, 255, 0);
 }
 
 // Where an impostor meets another ball or a mesh, what is nearer shows: the depth it writes is
