@@ -13,11 +13,13 @@ uniform int uFogMode;      // 0 none, 1 linear, 2 exponential, 3 exponential squ
 uniform vec3 uFogColor;    // linear
 uniform vec3 uFogParams;   // density, start, end
 
+// Selects rather than branches: a software renderer runs every branch of every pixel, so the
+// three modes share one exponential.
 float FogAmount(float distance) {
-  if (uFogMode == 1) return clamp((distance - uFogParams.y) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
-  if (uFogMode == 2) return 1.0 - exp(-uFogParams.x * distance);
-  if (uFogMode == 3) { float d = uFogParams.x * distance; return 1.0 - exp(-d * d); }
-  return 0.0;
+  float linear = clamp((distance - uFogParams.y) / max(uFogParams.z - uFogParams.y, 1e-4), 0.0, 1.0);
+  float d = uFogParams.x * distance;
+  float exponential = 1.0 - exp(-d * (uFogMode == 3 ? d : 1.0));
+  return uFogMode == 0 ? 0.0 : (uFogMode == 1 ? linear : exponential);
 }
 )";
 
@@ -69,17 +71,22 @@ uniform int uShadowOn;
 uniform float uShadowStrength;
 uniform vec2 uShadowOffsets;     // x: one texel in map units; y: the normal offset in metres
 
-// How much sun reaches this point: four filtered taps around it, fading out at the map's edge.
+// How much sun reaches this point: filtered taps around it (four, or one where every tap is paid
+// on the CPU), fading out at the map's edge.
 float SunVisibility(vec3 world, vec3 normal) {
   if (uShadowOn == 0) return 1.0;
   vec3 c = (uShadowMatrix * vec4(world + normal * uShadowOffsets.y, 1.0)).xyz;
   float edge = min(min(c.x, 1.0 - c.x), min(c.y, 1.0 - c.y));
   if (edge <= 0.0 || c.z >= 1.0) return 1.0;
+#ifdef ONE_SHADOW_TAP
+  float lit = texture(uShadowMap, c);
+#else
   float t = uShadowOffsets.x * 0.75;
-  float lit = texture(uShadowMap, c + vec3(-t, -t, 0.0)) + texture(uShadowMap, c + vec3(t, -t, 0.0)) +
-              texture(uShadowMap, c + vec3(-t, t, 0.0)) + texture(uShadowMap, c + vec3(t, t, 0.0));
+  float lit = (texture(uShadowMap, c + vec3(-t, -t, 0.0)) + texture(uShadowMap, c + vec3(t, -t, 0.0)) +
+               texture(uShadowMap, c + vec3(-t, t, 0.0)) + texture(uShadowMap, c + vec3(t, t, 0.0))) * 0.25;
+#endif
   float strength = uShadowStrength * clamp(edge * 20.0, 0.0, 1.0);
-  return mix(1.0, lit * 0.25, strength);
+  return mix(1.0, lit, strength);
 }
 
 // `albedo` linear, `n` unit length; the result is linear and fogged.

@@ -77,21 +77,6 @@ std::unique_ptr<GlesRenderBackend> GlesRenderBackend::Create(std::string& error)
 }
 
 bool GlesRenderBackend::Build(std::string& error) {
-  using namespace GlShaderSources;
-  if (!BuildProgram(lit_, kMeshVertex, kMeshFragment, "#define LIT 1\n", error)) return false;
-  if (!BuildProgram(unlit_, kMeshVertex, kMeshFragment, "", error)) return false;
-  if (!BuildProgram(dynamic_, kDynamicVertex, kDynamicFragment, "", error)) return false;
-  if (!BuildProgram(sky_, kSkyVertex, kSkyFragment, "", error)) return false;
-  if (!BuildProgram(ui_, kUiVertex, kUiFragment, "", error)) return false;
-  if (!BuildProgram(shadowCaster_, kMeshVertex, kShadowFragment, "", error)) return false;
-  if (!BuildProgram(impostorLit_, kImpostorVertex, kImpostorFragment, "#define LIT 1\n", error)) return false;
-  if (!BuildProgram(impostorUnlit_, kImpostorVertex, kImpostorFragment, "", error)) return false;
-  if (!BuildProgram(impostorShadow_, kImpostorVertex, kImpostorFragment, "#define SHADOW 1\n", error)) return false;
-  if (!BuildShadowMap()) {
-    error = "cannot make the shadow map";
-    return false;
-  }
-
   // Multisampling is nearly free on a GPU; a software renderer pays for every sample (with Mesa's
   // llvmpipe, clearing and resolving 4x buffers alone took about 20 ms a frame at 540 x 960).
   const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
@@ -101,6 +86,24 @@ bool GlesRenderBackend::Build(std::string& error) {
   GLint maxSamples = 0;
   glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   samples_ = software ? 0 : std::min(4, static_cast<int>(maxSamples));
+  using namespace GlShaderSources;
+  // One filtered shadow tap instead of four where the CPU shades every pixel: sharper shadow
+  // edges for a twentieth of the 600-ball frame.
+  const std::string lit = software ? "#define LIT 1\n#define ONE_SHADOW_TAP 1\n" : "#define LIT 1\n";
+  if (!BuildProgram(lit_, kMeshVertex, kMeshFragment, lit, error)) return false;
+  if (!BuildProgram(unlit_, kMeshVertex, kMeshFragment, "", error)) return false;
+  if (!BuildProgram(dynamic_, kDynamicVertex, kDynamicFragment, "", error)) return false;
+  if (!BuildProgram(sky_, kSkyVertex, kSkyFragment, "", error)) return false;
+  if (!BuildProgram(ui_, kUiVertex, kUiFragment, "", error)) return false;
+  if (!BuildProgram(shadowCaster_, kMeshVertex, kShadowFragment, "", error)) return false;
+  if (!BuildProgram(impostorLit_, kImpostorVertex, kImpostorFragment, lit, error)) return false;
+  if (!BuildProgram(impostorUnlit_, kImpostorVertex, kImpostorFragment, "", error)) return false;
+  if (!BuildProgram(impostorShadow_, kImpostorVertex, kImpostorFragment, "#define SHADOW 1\n", error)) return false;
+  if (!BuildShadowMap()) {
+    error = "cannot make the shadow map";
+    return false;
+  }
+
   cache_ = std::make_unique<GlResourceCache>(samples_);
   glGenBuffers(1, &instanceBuffer_);
 
