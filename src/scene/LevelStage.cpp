@@ -95,14 +95,15 @@ LevelProgressPanel& BuildProgressPanel(platform::Transform& view) {
   return panel;
 }
 
-// Under the hint at the right edge, clear of the blueprints' rings: the name, then the picture.
+// Under the hint at the left edge, clear of the blueprints' rings and the shop button: the name,
+// then the picture.
 void BuildEnemyPreview(tovarn::DrawingUIScreen& screen, platform::Transform& view) {
-  GameObject& name = ui::Placed("EnemyName", view, {1, 1}, {-20, -470}, {260, 56});
+  GameObject& name = ui::Placed("EnemyName", view, {0, 1}, {0, -462}, {262, 50});
   platform::Text& text = ui::AddText(name, "", 40, platform::UiPalette::kTextDark, platform::TextAnchor::MiddleCenter);
   text.effect = platform::TextEffect::Outline;
   text.effectColor = Color::White();
   screen._botText = text;
-  GameObject& frame = ui::Placed("EnemyPreview", view, {1, 1}, {-40, -526}, {kPreviewSize + 12, kPreviewSize + 12});
+  GameObject& frame = ui::Placed("EnemyPreview", view, {0, 1}, {40, -512}, {kPreviewSize + 12, kPreviewSize + 12});
   ui::AddImage(frame, platform::UiPalette::kPanel, &RoundedRectSprite()).raycastTarget = false;
   GameObject& picture = ui::Placed("Picture", frame.transform(), {0.5f, 0.5f}, {0, 0}, {kPreviewSize, kPreviewSize});
   auto& image = picture.AddComponent<platform::RawImage>();

@@ -25,9 +25,9 @@ namespace vendaloo {
 
 namespace {
 
-// The ground reaches far to both sides, from in front of the camera to well behind the fight.
-constexpr glm::vec3 kGroundSize{400, 10, 60};
-constexpr float kGroundCentreZ = 20;
+// The ground reaches far to both sides, from well in front of any camera to far behind the fight.
+constexpr glm::vec3 kGroundSize{400, 10, 100};
+constexpr float kGroundCentreZ = 10;
 
 struct ThemeRecord {
   ThemeType theme = ThemeType::Default;
