@@ -54,6 +54,7 @@ TEST_F(ThemeContentTest, ABrokenFileIsOneErrorNamingFileFieldAndReason) {
       {With("0.02", "\"thick\""), "t.json: fog.density: expected a number"},
       {With("0.02", "0.03"), "t.json: fog.density: must be above 0 and at most"},
       {With("0.02", "0"), "t.json: fog.density: must be above 0"},
+      {With("0.02", "0.025"), "t.json: fog.density: fogs the graph paper too much"},
       {With("\"bottom\": \"#303030\"", "\"bottom\": 3"), "t.json: sky.bottom: expected a string"},
       {With("[0, 0, 5]", "[0, 0, -1]"), "t.json: props[0]: a prop must stand behind the fight plane"},
       {With("\"Cube\"", "\"Teapot\""), "t.json: props[0].mesh: unknown mesh \"Teapot\""},
