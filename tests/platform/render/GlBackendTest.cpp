@@ -304,71 +304,77 @@ TEST_F(GlBackendTest, ImpostorsCutIntoBallsAndMeshesAtTheirTrueDepth) {
 // A lit, shadowed ball drawn as an impostor and the same ball drawn as a mesh: inside the outline
 // they differ by a few levels at most, and the shadows they cast on the ground match.
 TEST_F(GlBackendTest, ImpostorBallLooksLikeTheMeshBall) {
-  auto shoot = [&](bool asMesh) {
-    std::shared_ptr<Texture> target = std::make_shared<Texture>(160, 160);
-    target->isRenderTarget = true;
-    GameObject& eye = CreateGameObject("Camera");
-    eye.transform().SetPosition({0, 1.2f, -4});
-    eye.transform().LookAt({0, 0, 0});
-    Camera& camera = eye.AddComponent<Camera>();
-    camera.clearFlags = CameraClearFlags::SolidColor;
-    camera.backgroundColor = Color(0, 0, 0);
-    camera.targetTexture = target;
-    GameObject& sun = CreateGameObject("Sun");
-    sun.transform().LookAt({0.5f, -0.8f, 0.4f});
-    sun.AddComponent<Light>();
-    GameObject& ground = CreatePrimitive(PrimitiveType::Plane);
-    ground.transform().SetPosition({0, -1.1f, 0});
-    auto material = std::make_shared<Material>(Shaders::kStandard, Color::FromBytes(232, 62, 62));
-    material->SetFloat("_Glossiness", 0.6f);
-    GameObject& ball = UnlitBall({0, 0, 0}, 2, material);
-    if (asMesh) {
-      auto mesh = CreateSphereMesh(32, 20);
-      mesh->sphereRadius = 0;  // drawn by its triangles
-      ball.GetComponent<MeshFilter>()->sharedMesh = mesh;
-    }
-    engine_->Tick(0.02f);
-    EXPECT_TRUE(module().ReadPixels(*target));
-    for (GameObject* object : {&eye, &sun, &ground, &ball}) object->SetActive(false);
-    return target;
-  };
-  const std::shared_ptr<Texture> impostor = shoot(false), mesh = shoot(true);
-  ASSERT_EQ(impostor->pixels.size(), mesh->pixels.size());
+  for (const bool orthographic : {false, true}) {
+    SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
+    auto shoot = [&](bool asMesh) {
+      std::shared_ptr<Texture> target = std::make_shared<Texture>(160, 160);
+      target->isRenderTarget = true;
+      GameObject& eye = CreateGameObject("Camera");
+      eye.transform().SetPosition({0, 1.2f, -4});
+      eye.transform().LookAt({0, 0, 0});
+      Camera& camera = eye.AddComponent<Camera>();
+      camera.clearFlags = CameraClearFlags::SolidColor;
+      camera.backgroundColor = Color(0, 0, 0);
+      camera.targetTexture = target;
+      camera.orthographic = orthographic;
+      camera.orthographicSize = 2.2f;
+      GameObject& sun = CreateGameObject("Sun");
+      sun.transform().LookAt({0.5f, -0.8f, 0.4f});
+      sun.AddComponent<Light>();
+      GameObject& ground = CreatePrimitive(PrimitiveType::Plane);
+      ground.transform().SetPosition({0, -1.1f, 0});
+      auto material = std::make_shared<Material>(Shaders::kStandard, Color::FromBytes(232, 62, 62));
+      material->SetFloat("_Glossiness", 0.6f);
+      GameObject& ball = UnlitBall({0, 0, 0}, 2, material);
+      if (asMesh) {
+        auto mesh = CreateSphereMesh(32, 20);
+        mesh->sphereRadius = 0;  // drawn by its triangles
+        ball.GetComponent<MeshFilter>()->sharedMesh = mesh;
+      }
+      engine_->Tick(0.02f);
+      EXPECT_TRUE(module().ReadPixels(*target));
+      for (GameObject* object : {&eye, &sun, &ground, &ball}) object->SetActive(false);
+      return target;
+    };
+    const std::shared_ptr<Texture> impostor = shoot(false), mesh = shoot(true);
+    ASSERT_EQ(impostor->pixels.size(), mesh->pixels.size());
 
-  // Pixels of the ball in both pictures, away from the outline by a pixel (the mesh's outline is
-  // a polygon), and pixels of the ground in shade.
-  auto isBall = [](const Pixel& p) { return p.r > p.g + 40; };  // red; the ground is white
-  auto inShade = [](const Pixel& p) { return p.b > 100 && p.r < 200 && std::abs(p.r - p.g) < 30; };
-  int inside = 0, worst = 0, shadeImpostor = 0, shadeMesh = 0;
-  for (int y = 1; y < 159; ++y) {
-    for (int x = 1; x < 159; ++x) {
-      shadeImpostor += inShade(At(*impostor, x, y));
-      shadeMesh += inShade(At(*mesh, x, y));
-      bool ballAround = true;
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-          ballAround = ballAround && isBall(At(*impostor, x + dx, y + dy)) && isBall(At(*mesh, x + dx, y + dy));
-      if (!ballAround) continue;
-      ++inside;
-      const Pixel a = At(*impostor, x, y), b = At(*mesh, x, y);
-      worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+    // Pixels of the ball in both pictures, away from the outline by a pixel (the mesh's outline is
+    // a polygon), and pixels of the ground in shade.
+    auto isBall = [](const Pixel& p) { return p.r > p.g + 40; };  // red; the ground is white
+    auto inShade = [](const Pixel& p) { return p.b > 100 && p.r < 200 && std::abs(p.r - p.g) < 30; };
+    int inside = 0, worst = 0, shadeImpostor = 0, shadeMesh = 0;
+    for (int y = 1; y < 159; ++y) {
+      for (int x = 1; x < 159; ++x) {
+        shadeImpostor += inShade(At(*impostor, x, y));
+        shadeMesh += inShade(At(*mesh, x, y));
+        bool ballAround = true;
+        for (int dy = -1; dy <= 1; ++dy)
+          for (int dx = -1; dx <= 1; ++dx)
+            ballAround = ballAround && isBall(At(*impostor, x + dx, y + dy)) && isBall(At(*mesh, x + dx, y + dy));
+        if (!ballAround) continue;
+        ++inside;
+        const Pixel a = At(*impostor, x, y), b = At(*mesh, x, y);
+        worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+      }
     }
-  }
-  // The ball is 2 m across at about 4 m: some 3000 pixels of the 160 x 160.
-  EXPECT_GT(inside, 2500);
-  EXPECT_LE(worst, 6);
-  EXPECT_GT(shadeMesh, 300);
-  EXPECT_NEAR(shadeImpostor, shadeMesh, shadeMesh * 0.05);
-  if (HasFailure() || std::getenv("VENDALOO_KEEP_SHOTS")) {
-    Texture both(320, 160);
-    for (int y = 0; y < 160; ++y)
-      for (int x = 0; x < 320; ++x)
-        for (int c = 0; c < 4; ++c)
-          both.pixels[(static_cast<size_t>(y) * 320 + x) * 4 + c] =
-              (x < 160 ? *impostor : *mesh).pixels[(static_cast<size_t>(y) * 160 + x % 160) * 4 + c];
-    std::string error;
-    const auto path = std::filesystem::path(::testing::TempDir()) / "impostor-left-mesh-right.png";
-    if (WritePng(both, path, error)) std::cout << "wrote " << path.string() << "\n";
+    // The ball is 2 m across at about 4 m (or in 4.4 m of height): some 3000 pixels of the 160 x 160.
+    EXPECT_GT(inside, 2500);
+    EXPECT_LE(worst, 6);
+    EXPECT_GT(shadeMesh, 300);
+    EXPECT_NEAR(shadeImpostor, shadeMesh, shadeMesh * 0.05);
+    if (HasFailure() || std::getenv("VENDALOO_KEEP_SHOTS")) {
+      Texture both(320, 160);
+      for (int y = 0; y < 160; ++y)
+        for (int x = 0; x < 320; ++x)
+          for (int c = 0; c < 4; ++c)
+            both.pixels[(static_cast<size_t>(y) * 320 + x) * 4 + c] =
+                (x < 160 ? *impostor : *mesh).pixels[(static_cast<size_t>(y) * 160 + x % 160) * 4 + c];
+      std::string error;
+      const auto path = std::filesystem::path(::testing::TempDir()) /
+                        (std::string(orthographic ? "orthographic" : "perspective") + "-impostor-left-mesh-right.png");
+      if (WritePng(both, path, error)) std::cout << "wrote " << path.string() << "\n";
+    }
   }
 }
 
