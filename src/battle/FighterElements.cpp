@@ -2,30 +2,15 @@
 
 #include <unordered_set>
 
+#include "battle/FighterParts.h"
 #include "model/BallComponent.h"
-#include "model/BluePrint.h"
 #include "model/CharacterComponent.h"
 #include "model/PlaneComponent.h"
 #include "model/PropellerComponent.h"
-#include "platform/GameObject.h"
-#include "platform/Transform.h"
 
 namespace vendaloo {
 
-namespace {
-
-platform::Transform& SetRoot(PlaneComponent& plane) {
-  return plane.BluePrint ? plane.BluePrint->transform() : plane.transform();
-}
-
-}  // namespace
-
-std::vector<PlaneElementComponent*> ElementSet(PlaneComponent& plane) {
-  std::vector<PlaneElementComponent*> elements;
-  for (platform::Transform* child : SetRoot(plane).children())
-    if (auto* element = child->gameObject().GetComponent<PlaneElementComponent>()) elements.push_back(element);
-  return elements;
-}
+std::vector<PlaneElementComponent*> ElementSet(PlaneComponent& plane) { return ElementsUnder(PartsRoot(plane)); }
 
 std::vector<PlaneElementComponent*> AllElements(PlaneComponent& plane) {
   std::vector<PlaneElementComponent*> elements = ElementSet(plane);
