@@ -28,6 +28,9 @@ void SaveResultDataSystem::OnInit() {
 }
 
 void SaveResultDataSystem::SaveLevelProgress() {
+  // Stand-in until the reward chain grants the level's coins: credited here, so the one save
+  // below holds the win and its coins.
+  player->Currencies.Money(player->Currencies.Money() + _moneyToAdd);
   player->completedLevelCount += 1;
   player->levelCount += 1;
   auto& missions = platform::SignalHub::Get<tovarn::DailyMissionSignal>();

@@ -138,6 +138,23 @@ TEST_F(ResultFlowTest, WinCountsTheLevel) {
   }
 }
 
+TEST_F(ResultFlowTest, AWinsSaveHoldsItsCoinsWithTheCountersALossNone) {
+  for (const bool win : {false, true}) {
+    SCOPED_TRACE(win ? "win" : "loss");
+    player->Currencies.Money(40);
+    player->completedLevelCount = 4;
+    std::vector<std::pair<int, int>> saved;  // coins and completed levels at each save
+    tovarn::Bootstrap::OnSaveEvent.Add(
+        [this, &saved] { saved.emplace_back(player->Currencies.Money(), player->completedLevelCount); });
+    Enter(win);
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved.back(), win ? std::pair(140, 5) : std::pair(40, 4));
+    // No save holds the coins without the counted level.
+    for (const auto& [coins, levels] : saved) EXPECT_EQ(coins == 140, levels == 5);
+    tovarn::Bootstrap::OnSaveEvent.Clear();
+  }
+}
+
 TEST_F(ResultFlowTest, WinPanelThenContinueStartsTheNextLevel) {
   Enter(true);
   Seconds(2.9f);
