@@ -312,11 +312,12 @@ void BuildShopView(tovarn::ShopUIScreen& shop) {
   GameObject& panels = Node(view, "Panels", {0.5f, 1}, {0, -490}, {kPanelWidth, kPanelHeight});
   shop.panelsParent = panels.transform();
 
-  shop.buyButton = platform::UiKit::TextButton(view, "Buy", "0", {{0.5f, 0}, {0, 190}, {460, 150}});
+  // Side by side: a pressed item offers its purchase beside the unlock offer.
+  shop.buyButton = platform::UiKit::TextButton(view, "Buy", "0", {{0.5f, 0}, {-250, 190}, {440, 150}});
   shop.unlockRandomBtn = platform::UiKit::TextButton(view, "UnlockRandom", "Unlock random",
-                                                     {{0.5f, 0}, {0, 190}, {560, 150}}, UiPalette::kSecondary);
+                                                     {{0.5f, 0}, {250, 190}, {440, 150}}, UiPalette::kSecondary);
   shop.getMoneyButton =
-      platform::UiKit::TextButton(view, "GetMoney", "+300", {{1, 0}, {-60, 190}, {240, 150}}, UiPalette::kSuccess);
+      platform::UiKit::TextButton(view, "GetMoney", "+300", {{0.5f, 0}, {0, 40}, {300, 110}}, UiPalette::kSuccess);
   shop.closeButton =
       platform::UiKit::TextButton(view, "Close", "X", {{0, 1}, {60, -60}, {150, 150}}, UiPalette::kDanger);
   // The buy button shows the price beside a coin.
