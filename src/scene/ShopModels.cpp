@@ -307,7 +307,11 @@ std::shared_ptr<platform::Texture> BallIcon(const std::vector<const BallLook*>& 
 std::shared_ptr<platform::Texture> PilotIcon(const PilotLook& look) {
   const Color body = ParseHexColor(look.body);
   const Color head = ParseHexColor(look.head);
-  const Color gear = look.extra.empty() ? head : ParseHexColor(look.extra.back().color);
+  // The headgear shows: the highest piece.
+  const Piece* top = nullptr;
+  for (const Piece& piece : look.extra)
+    if (!top || piece.position.y > top->position.y) top = &piece;
+  const Color gear = top ? ParseHexColor(top->color) : head;
   const Color first = look.extra.empty() ? head : ParseHexColor(look.extra.front().color);
   const bool boxHead = std::string(look.name) == "PilotRobot";
   return PaintIcon([=](glm::vec2 p, float& coverage) {

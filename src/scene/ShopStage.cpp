@@ -225,9 +225,9 @@ const platform::Prefab& RegisterPanelTemplate() {
     auto& inactive = ui::AddImage(ui::Stretched("InActiveBack", t), Color::Clear());
     inactive.raycastTarget = false;
     panel.inActiveBackImg = inactive;
-    // The pager, shown only on the chosen panel: a strip of pages one screen apart, the label
-    // above it and a row of dots under it.
-    GameObject& pager = Node(t, "Pager", {0.5f, 0.5f}, {0, 10}, {kPage, kPage});
+    // On the chosen panel's background, so it goes with it: the pager (a strip of pages one
+    // screen apart), the label above it and a row of dots under it.
+    GameObject& pager = Node(active.transform(), "Pager", {0.5f, 0.5f}, {0, 10}, {kPage, kPage});
     GameObject& premium = Node(pager.transform(), "Premium", {0.5f, 1}, {0, 106}, {kPanelWidth - 60, 12});
     ui::AddImage(premium, kPremiumColor, platform::UiSprites::RoundedRect(6)).raycastTarget = false;
     panel.premiuPanel = premium;
