@@ -32,6 +32,11 @@ class LevelContentTest : public ::testing::Test {
     Write("enemies/boss2.json", R"({"boss": "Pirate"})");
     Write("enemies/plain.json", R"({"name": "Plain"})");
     Write("levels/Names.txt", "Ada,Bo");
+    fs::create_directories(folder / "details");
+    Write("details/Details.json", R"({"details": [{"template": "Gun", "kind": "gun"},
+                                                  {"template": "Saw", "kind": "chainsaw"}]})");
+    Write("details/Sets.json", R"({"levels": [{"bot": ["Gun"]}, {"bot": ["Gun", "Gun", "Saw"]}],
+                                   "bosses": [{"theme": "Pirate", "items": ["Saw", "Saw"]}]})");
     previous = platform::Resources::AssetsDirectory();
     platform::Resources::SetAssetsDirectory(folder);
   }
@@ -112,6 +117,8 @@ TEST_F(LevelContentTest, EveryThemeOfTheLoopNeedsABossAndThereMustBeOrdinaryEnem
 TEST_F(LevelContentTest, DoubtfulContentWarnsAndStillPasses) {
   Write("levels/Names.txt", "Ada,,Bo,");
   Write("themes/c.json", Theme("Pirate"));
+  Write("enemies/plain.json", R"({"gunPoints": [[0, 0], [0, 1]], "chainsawPoints": [[1, 0]]})");
+  Write("enemies/boss2.json", R"({"boss": "Pirate", "chainsawPoints": [[1, 0]]})");
   platform::LogCapture log;
   EXPECT_FALSE(Check(R"({"loopCount": 4, "themeOrder": ["Default", "Pirate"], "namesFile": "levels/Names.txt",
                          "loops": 2})"));
@@ -122,6 +129,9 @@ TEST_F(LevelContentTest, DoubtfulContentWarnsAndStillPasses) {
   EXPECT_TRUE(warned("loopCount: the progress panel shows 5 cells, not one for each of 4"));
   EXPECT_TRUE(warned("namesFile: levels/Names.txt holds 2 empty name(s)"));
   EXPECT_TRUE(warned("themes/c.json is a second config for theme Pirate; the first by file name wins"));
+  EXPECT_FALSE(warned("enemies/plain.json has 2 gun points; a weapon set gives it 2 guns"));
+  EXPECT_TRUE(warned("enemies/boss2.json has 1 chainsaw points; a weapon set gives it 2 blades"));
+  EXPECT_FALSE(warned("enemies/boss1.json has 0 chainsaw points; a weapon set gives it 2 blades")) << "another theme";
 }
 
 }  // namespace
