@@ -1,5 +1,7 @@
 #include "scene/LevelContent.h"
 
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -44,6 +46,65 @@ void CheckNames(const ContentNode& namesFile) {
   if (empty > 0) ContentWarnings::Warn(namesFile.path(), file + " holds " + std::to_string(empty) + " empty name(s)");
 }
 
+struct Mounts {
+  int guns = 0, blades = 0;
+};
+
+// The guns and blades of a weapon set, by the kinds of the details file; unknown names count as
+// nothing (the details' own check reports them).
+Mounts Needed(const Json& items, const std::map<std::string, std::string>& kinds) {
+  Mounts needed;
+  if (!items.is_array()) return needed;
+  for (const Json& item : items) {
+    if (!item.is_string()) continue;
+    auto kind = kinds.find(item.get<std::string>());
+    if (kind == kinds.end()) continue;
+    const bool blade = kind->second == "chainsaw" || kind->second == "teeth" || kind->second == "shredder";
+    ++(blade ? needed.blades : needed.guns);
+  }
+  return needed;
+}
+
+int Count(const Json& enemy, const char* key) {
+  auto found = enemy.find(key);
+  return found != enemy.end() && found->is_array() ? static_cast<int>(found->size()) : 0;
+}
+
+// An enemy with fewer mount points than the largest set it can get leaves weapons loose.
+void CheckMountPoints(const std::string& enemyFile, const Json& enemy) {
+  const auto details = Parsed("details/Details.json");
+  const auto sets = Parsed("details/Sets.json");
+  if (!details || !sets) return;
+  std::map<std::string, std::string> kinds;
+  if (auto list = details->find("details"); list != details->end() && list->is_array())
+    for (const Json& detail : *list)
+      if (detail.is_object() && detail.contains("template") && detail["template"].is_string())
+        kinds[detail["template"].get<std::string>()] = detail.value("kind", "");
+  Mounts largest;
+  const auto boss = ThemeOf(enemy, "boss");
+  const auto consider = [&](const Json& items) {
+    const Mounts needed = Needed(items, kinds);
+    largest.guns = std::max(largest.guns, needed.guns);
+    largest.blades = std::max(largest.blades, needed.blades);
+  };
+  if (boss) {
+    if (auto list = sets->find("bosses"); list != sets->end() && list->is_array())
+      for (const Json& set : *list)
+        if (set.is_object() && ThemeOf(set, "theme") == boss) consider(set.value("items", Json::array()));
+  } else if (auto list = sets->find("levels"); list != sets->end() && list->is_array()) {
+    for (const Json& set : *list)
+      if (set.is_object()) consider(set.value("bot", Json::array()));
+  }
+  const int guns = Count(enemy, "gunPoints"), blades = Count(enemy, "chainsawPoints");
+  if (guns < largest.guns)
+    ContentWarnings::Warn("", enemyFile + " has " + std::to_string(guns) + " gun points; a weapon set gives it " +
+                                  std::to_string(largest.guns) + " guns");
+  if (blades < largest.blades)
+    ContentWarnings::Warn("", enemyFile + " has " + std::to_string(blades) +
+                                  " chainsaw points; a weapon set gives it " + std::to_string(largest.blades) +
+                                  " blades");
+}
+
 }  // namespace
 
 LevelSettings ReadLevelSettings(const ContentNode& root) {
@@ -78,6 +139,7 @@ void CheckLevelContent(const ContentNode& root) {
     if (auto json = Parsed(file)) {
       if (!json->contains("boss")) ++ordinary;
       if (auto theme = ThemeOf(*json, "boss")) bosses.insert(*theme);
+      CheckMountPoints(file, *json);
     }
   const std::vector<ContentNode> order = root.At("themeOrder").Items();
   for (size_t i = 0; i < order.size(); ++i) {
