@@ -90,6 +90,8 @@ void CharactersCollisionsSystem::DoPhysicsStuff(platform::Rigidbody* body, int l
                                                 const glm::vec3& direction) const {
   if (!body) return;
   body->SetIsKinematic(false);
+  // The scattered parts stay in the fight's plane, whatever pushes them apart.
+  body->SetConstraints(body->constraints() | platform::RigidbodyConstraints::FreezePositionZ);
   body->SetVelocity(direction * speedMaxOnDestroyAbs);
   if (layer >= 0) body->gameObject().SetLayer(layer);
   body->SetUseGravity(true);

@@ -25,7 +25,11 @@ float Sign(float value) { return value < 0 ? -1.0f : 1.0f; }
 void MovingEnemieSystem::SetEnemiesKinematic(bool kinematic) {
   for (const auto& enemy : game->enemiesPlanes)
     if (CharacterComponent* character = CharacterOf(enemy.Get()))
-      if (platform::Rigidbody* body = character->Rb()) body->SetIsKinematic(kinematic);
+      if (platform::Rigidbody* body = character->Rb()) {
+        body->SetIsKinematic(kinematic);
+        // Freed, it stays in the fight's plane whatever it overlaps.
+        if (!kinematic) body->SetConstraints(body->constraints() | platform::RigidbodyConstraints::FreezePositionZ);
+      }
 }
 
 void MovingEnemieSystem::OnInit() {

@@ -38,6 +38,8 @@ void CharacterComponent::EnableRagdoll() {
   for (const auto& body : ragdollRBs) {
     if (!body) continue;
     body->SetIsKinematic(false);
+    // The pieces fall in the fight's plane, never towards the camera.
+    body->SetConstraints(body->constraints() | platform::RigidbodyConstraints::FreezePositionZ);
     body->SetVelocity(glm::vec3(0));
     body->SetAngularVelocity(glm::vec3(0));
   }

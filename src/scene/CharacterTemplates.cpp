@@ -63,7 +63,7 @@ platform::Collider& AddHitBox(const std::string& name, platform::Transform& bone
 }  // namespace
 
 // The pivot is at the pilot's feet, on the blueprint's seat. Kinematic while steered; once
-// released it falls like any body, and its main collider stays a trigger until the first hit.
+// released it falls like any body. Its main collider is solid, so a falling winner lands.
 const platform::Prefab& RegisterCharacter() {
   return platform::PrefabRegistry::Register("Character", [](GameObject& root) {
     root.SetLayer(kSpawningObjectsLayer);
@@ -74,7 +74,6 @@ const platform::Prefab& RegisterCharacter() {
     capsule.SetRadius(0.17f);
     capsule.SetHeight(0.78f);
     capsule.SetCenter({0, 0.39f, 0});
-    capsule.SetIsTrigger(true);
     auto& character = root.AddComponent<CharacterComponent>();
     character._collider = capsule;
     character.pointToCheckConnections = root.transform();
@@ -102,8 +101,13 @@ PilotRig BuildPilotRig(GameObject& root, const std::string& bodyColor, const std
   storage.Colliders.emplace_back(AddHitBox("HeadHitBox", head.transform(), {0.3f, 0.3f, 0.3f}));
   auto& animator = root.AddComponent<platform::Animator>();
   // The jolt of a touch.
-  animator.OnTrigger(
-      "Collision", [](platform::Animator& a) { platform::Tween::PunchScale(a.transform(), glm::vec3(0.25f), 0.35f); });
+  animator.OnTrigger("Collision", [](platform::Animator& a) {
+    // Touches come many a second once a pilot is down: each jolt starts from the model's own
+    // size, or the punches would build on each other and blow the model up.
+    platform::Tween::KillTweensOf(a.transform());
+    a.transform().SetLocalScale(glm::vec3(1));
+    platform::Tween::PunchScale(a.transform(), glm::vec3(0.25f), 0.35f);
+  });
   return {&torso.transform(), &head.transform()};
 }
 

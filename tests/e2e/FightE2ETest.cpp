@@ -133,9 +133,10 @@ TEST_F(FightE2ETest, TheScriptedPlayerWinsTheFirstLevel) {
 }
 
 TEST_F(FightE2ETest, ABarePilotUnderFireLosesAndRetryKeepsTheCounters) {
-  // An open stroke leaves the pilot bare, and the player's gun is taken away: it flies at the enemy
-  // under fire with nothing to answer.
+  // An open stroke leaves the pilot bare, the finger stays off (the fighter hangs still) and the
+  // player's gun is taken away: it idles under the enemy's fire with nothing to answer.
   player.shieldsPilot = false;
+  player.steers = false;
   ASSERT_TRUE(PlayUntil([] { return State() == tovarn::EGamestate::Game; }, 3000)) << "the fight never began";
   Record<tovarn::GameData>()->playerPlane->shootingComponents.clear();
   ASSERT_TRUE(PlayUntil([] { return State() == tovarn::EGamestate::Result; }, 180 * 50)) << "undecided";
