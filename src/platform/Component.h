@@ -67,6 +67,7 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Scene;
+  friend class CallbackGuard;
   GameObject* gameObject_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
@@ -74,6 +75,7 @@ class Component : public Object {
   bool enableNotified_ = false;
   bool destroying_ = false;  // OnDestroy has been or is being called
   long long creationOrder_ = 0;
+  mutable std::vector<std::string> reportedHooks_;  // hooks whose failure was logged, logged once each
 };
 
 }  // namespace platform

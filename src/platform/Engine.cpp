@@ -4,8 +4,10 @@
 #include <cassert>
 #include <string>
 
+#include "platform/CallbackGuard.h"
 #include "platform/Log.h"
 #include "platform/SceneManager.h"
+#include "platform/ScopeExit.h"
 #include "platform/Time.h"
 
 namespace platform {
@@ -14,8 +16,10 @@ namespace {
 Engine* current = nullptr;
 }  // namespace
 
-Engine::Engine(EngineOptions options) : options_(options), previous_(current) {
+Engine::Engine(EngineOptions options)
+    : options_(options), previous_(current), previousGuarded_(CallbackGuard::active()) {
   current = this;
+  CallbackGuard::SetActive(false);  // until the first frame
   Time::Reset();
   scene_ = std::make_unique<Scene>(routines_);
 }
@@ -28,6 +32,7 @@ Engine::~Engine() {
   scene_.reset();
   while (!modules_.empty()) modules_.pop_back();
   current = previous_;
+  CallbackGuard::SetActive(previousGuarded_);
 }
 
 Engine& Engine::Current() {
@@ -45,7 +50,17 @@ void Engine::Tick(float realDeltaSeconds) {
   Time::deltaTime = std::min(realDeltaSeconds, Time::maximumDeltaTime) * Time::timeScale;
   Time::time += Time::deltaTime;
 
-  inCallbacks_ = true;
+  CallbackGuard::SetActive(true);
+  {
+    inCallbacks_ = true;
+    const ScopeExit leaveCallbacks([this] { inCallbacks_ = false; });
+    RunCallbacks();
+  }
+  EndOfFrame();
+  for (auto& module : modules_) module->Render();
+}
+
+void Engine::RunCallbacks() {
   for (auto& module : modules_) module->BeginFrame();
   scene_->RunPendingStarts();
   RunFixedSteps();
@@ -55,9 +70,6 @@ void Engine::Tick(float realDeltaSeconds) {
   for (auto& module : modules_) module->AfterUpdate();
   scene_->RunLateUpdate();
   scene_->RunDelayedDestroys();
-  inCallbacks_ = false;
-  EndOfFrame();
-  for (auto& module : modules_) module->Render();
 }
 
 void Engine::Ticks(int frames, float realDeltaSeconds) {
@@ -69,6 +81,7 @@ void Engine::RunFixedSteps() {
   // dropping steps would let physics fall behind game time under a large timeScale.
   fixedAccumulator_ += Time::deltaTime;
   const float frameDelta = Time::deltaTime;
+  const ScopeExit restoreDelta([frameDelta] { Time::deltaTime = frameDelta; });
   // fixedDeltaTime is read again before each step: a step may change it.
   while (Time::fixedDeltaTime > 0 && fixedAccumulator_ >= Time::fixedDeltaTime - 1e-7) {
     const float step = Time::fixedDeltaTime;
@@ -76,12 +89,11 @@ void Engine::RunFixedSteps() {
     Time::fixedTime += step;
     Time::deltaTime = step;
     Time::inFixedTimeStep = true;
+    const ScopeExit leaveStep([] { Time::inFixedTimeStep = false; });
     scene_->RunFixedUpdate();
     routines_.ResumeFixedStep();
     for (auto& module : modules_) module->PhysicsStep(step);
-    Time::inFixedTimeStep = false;
   }
-  Time::deltaTime = frameDelta;
 }
 
 void Engine::EndOfFrame() {

@@ -69,6 +69,7 @@ class Engine {
   void LoadSceneNow(int index);
 
  private:
+  void RunCallbacks();  // the frame's phases from the modules' begin to the delayed destroys
   void RunFixedSteps();
   void EndOfFrame();
 
@@ -82,6 +83,7 @@ class Engine {
   int activeScene_ = -1;
   bool inCallbacks_ = false;  // objects must not be freed while this is set
   Engine* previous_ = nullptr;
+  bool previousGuarded_ = false;
 };
 
 // Scene-wide helpers on the current engine.

@@ -16,12 +16,17 @@ std::map<std::string, std::unique_ptr<Prefab>>& Registry() {
 GameObject& Build(const Prefab& prefab, Transform* parent, const glm::vec3* position, const glm::quat* rotation) {
   Scene& scene = Engine::Current().scene();
   // Hooks run once the whole tree exists, as when a saved template is loaded.
-  scene.BeginDeferredAwake();
+  DeferredAwake deferred(scene);
   GameObject& root = scene.CreateGameObject(prefab.name(), parent);
-  prefab.Build(root);
+  try {
+    prefab.Build(root);
+  } catch (...) {
+    scene.Destroy(root);  // a half-built tree never wakes; nothing of it stays
+    throw;
+  }
   if (rotation) root.transform().SetRotation(*rotation);
   if (position) root.transform().SetPosition(*position);
-  scene.EndDeferredAwake(root);
+  deferred.Close(root);
   return root;
 }
 }  // namespace

@@ -3,6 +3,8 @@
 #include <exception>
 #include <stdexcept>
 
+#include "platform/CallbackGuard.h"
+#include "platform/Component.h"
 #include "platform/Log.h"
 #include "platform/RoutineScheduler.h"
 #include "platform/Time.h"
@@ -10,13 +12,16 @@
 namespace platform {
 
 void Routine::promise_type::unhandled_exception() {
+  std::string text;
   try {
     throw;
   } catch (const std::exception& error) {
-    Log::Error(std::string("Routine stopped by an exception: ") + error.what());
+    text = error.what();
   } catch (...) {
-    Log::Error("Routine stopped by an unknown exception");
+    text = "an exception that is not a std::exception";
   }
+  const bool ownerKnown = state && state->owner && state->ownerLife && state->ownerLife->alive;
+  Log::Error("A routine" + (ownerKnown ? " of " + DescribeObject(*state->owner) : std::string()) + " stopped: " + text);
   if (state) state->stopped = true;
 }
 

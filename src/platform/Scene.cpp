@@ -1,7 +1,10 @@
 #include "platform/Scene.h"
 
 #include <algorithm>
+#include <cassert>
+#include <exception>
 
+#include "platform/CallbackGuard.h"
 #include "platform/Log.h"
 #include "platform/RoutineScheduler.h"
 #include "platform/Time.h"
@@ -79,12 +82,12 @@ void Scene::ActivateComponent(Component& component) {
   if (deferAwake_ > 0 || !component.IsAlive()) return;
   if (!component.awoken_) {
     component.awoken_ = true;
-    component.Awake();
+    CallHook(component, "Awake", [&] { component.Awake(); });
     if (!component.IsAlive() || !component.gameObject().activeInHierarchy()) return;
   }
   if (component.enabled_ && !component.enableNotified_) {
     component.enableNotified_ = true;
-    component.OnEnable();
+    CallHook(component, "OnEnable", [&] { component.OnEnable(); });
     if (!component.started_) pendingStart_.push_back(&component);
   }
 }
@@ -92,7 +95,7 @@ void Scene::ActivateComponent(Component& component) {
 void Scene::DeactivateComponent(Component& component) {
   if (component.enableNotified_) {
     component.enableNotified_ = false;
-    component.OnDisable();
+    CallHook(component, "OnDisable", [&] { component.OnDisable(); });
   }
   routines_.StopAll(component);
 }
@@ -104,7 +107,7 @@ void Scene::SetComponentEnabled(Component& component, bool enabled) {
     ActivateComponent(component);
   } else if (component.enableNotified_) {
     component.enableNotified_ = false;
-    component.OnDisable();
+    CallHook(component, "OnDisable", [&] { component.OnDisable(); });
   }
 }
 
@@ -134,8 +137,25 @@ void Scene::RefreshActivation(GameObject& object) {
 }
 
 void Scene::EndDeferredAwake(GameObject& root) {
+  assert(deferAwake_ > 0 && "closing a deferred-awake scope that is not open");
   deferredRoots_.emplace_back(root);
+  if (--deferAwake_ == 0) WakeDeferredRoots();
+}
+
+void Scene::AbandonDeferredAwake() {
+  assert(deferAwake_ > 0 && "leaving a deferred-awake scope that is not open");
   if (--deferAwake_ > 0) return;
+  // Called while an exception unwinds: a hook that throws now must not escape.
+  try {
+    WakeDeferredRoots();
+  } catch (const std::exception& error) {
+    Log::Error(std::string("A hook failed while a failed build was unwound: ") + error.what());
+  } catch (...) {
+    Log::Error("A hook failed while a failed build was unwound");
+  }
+}
+
+void Scene::WakeDeferredRoots() {
   // Awake each finished tree as if its objects had just become active, parents first.
   std::vector<Ref<GameObject>> order;
   order.swap(deferredRoots_);
@@ -180,7 +200,8 @@ void Scene::DestroyTree(GameObject& object) {
     if (!component || component->destroying_) continue;
     component->destroying_ = true;
     routines_.StopAll(*component);
-    if (component->awoken_ && component.Get() != object.transform_) component->OnDestroy();
+    if (component->awoken_ && component.Get() != object.transform_)
+      CallHook(*component, "OnDestroy", [&] { component->OnDestroy(); });
   }
 }
 
@@ -194,7 +215,7 @@ void Scene::Destroy(Component& component) {
   component.destroying_ = true;
   if (object.activeInHierarchy_) DeactivateComponent(component);
   routines_.StopAll(component);
-  if (component.awoken_) component.OnDestroy();
+  if (component.awoken_) CallHook(component, "OnDestroy", [&] { component.OnDestroy(); });
   if (!component.IsAlive()) return;
   component.MarkDestroyed();
   if (auto detached = object.Detach(component)) deadComponents_.push_back(std::move(detached));
@@ -270,29 +291,29 @@ void Scene::RunPendingStarts() {
     for (auto& component : batch) {
       if (!component || component->started_ || !component->isActiveAndEnabled()) continue;
       component->started_ = true;
-      component->Start();
+      CallHook(*component, "Start", [&] { component->Start(); });
     }
   }
 }
 
 template <class Call>
-void Scene::RunPhase(Call call) {
+void Scene::RunPhase(const char* hook, Call call) {
   // Components added during the phase have not started yet, so a snapshot loses nothing.
   const std::vector<Component*> snapshot = behaviours_;
   for (Component* component : snapshot)
     if (component->IsAlive() && component->started_ && component->enabled_ &&
         component->gameObject_->activeInHierarchy_)
-      call(*component);
+      CallHook(*component, hook, [&] { call(*component); });
 }
 
 void Scene::RunFixedUpdate() {
-  RunPhase([](Component& c) { c.FixedUpdate(); });
+  RunPhase("FixedUpdate", [](Component& c) { c.FixedUpdate(); });
 }
 void Scene::RunUpdate() {
-  RunPhase([](Component& c) { c.Update(); });
+  RunPhase("Update", [](Component& c) { c.Update(); });
 }
 void Scene::RunLateUpdate() {
-  RunPhase([](Component& c) { c.LateUpdate(); });
+  RunPhase("LateUpdate", [](Component& c) { c.LateUpdate(); });
 }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 // Scene: owns every GameObject, runs the component hooks in order, and frees destroyed
 // objects at the end of the frame so that observers never see dangling memory.
+#include <cassert>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,14 +57,15 @@ class Scene {
   void FlushDestroyed();
   void DestroyAllExceptSurvivors();
 
-  // While building a template, hooks wait until the whole tree exists.
-  void BeginDeferredAwake() { ++deferAwake_; }
-  void EndDeferredAwake(GameObject& root);
-
  private:
   friend class GameObject;
   friend class Component;
   friend class Transform;
+  friend class DeferredAwake;
+
+  void EndDeferredAwake(GameObject& root);
+  void AbandonDeferredAwake();
+  void WakeDeferredRoots();
 
   void OnAttached(Component& component);
   void RefreshActivation(GameObject& object);
@@ -75,7 +77,7 @@ class Scene {
   void RemoveRoot(Transform& transform);
   std::vector<Transform*>& SiblingsOf(Transform& transform);
   template <class Call>
-  void RunPhase(Call call);
+  void RunPhase(const char* hook, Call call);
 
   struct DelayedDestroy {
     Ref<GameObject> object;
@@ -94,6 +96,35 @@ class Scene {
   std::vector<Ref<GameObject>> deferredRoots_;
   std::vector<DelayedDestroy> delayed_;
   long long nextCreationOrder_ = 0;
+};
+
+// While a template's tree is built its hooks wait, so every component finds its siblings and
+// children in place; they run when the outermost open scope closes.
+//
+//   DeferredAwake deferred(scene);
+//   GameObject& root = ...build the tree...;
+//   deferred.Close(root);
+//
+// A scope left without Close (the build threw) still lowers the count, so later objects wake.
+class DeferredAwake {
+ public:
+  explicit DeferredAwake(Scene& scene) : scene_(scene) { ++scene.deferAwake_; }
+  ~DeferredAwake() {
+    if (!closed_) scene_.AbandonDeferredAwake();
+  }
+  DeferredAwake(const DeferredAwake&) = delete;
+  DeferredAwake& operator=(const DeferredAwake&) = delete;
+
+  // Wakes root's tree now, or with the outermost scope.
+  void Close(GameObject& root) {
+    assert(!closed_ && "a deferred-awake scope closes once");
+    closed_ = true;
+    scene_.EndDeferredAwake(root);
+  }
+
+ private:
+  Scene& scene_;
+  bool closed_ = false;
 };
 
 }  // namespace platform

@@ -7,7 +7,8 @@
 //
 // Lower order numbers are called first, equal orders in the order they were added.
 // A listener added during a dispatch is not called by that dispatch; one cleared during a
-// dispatch is not called by it any more.
+// dispatch is not called by it any more. Once frames run, a listener that throws is logged and
+// the later listeners still run.
 //
 // A listener that works on a scene object is added with that object as its owner,
 //   signal.AddListener(*this, [this](const std::string& key) { Select(key); });
@@ -20,6 +21,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/CallbackGuard.h"
 #include "platform/Ref.h"
 
 namespace platform {
@@ -52,7 +54,8 @@ class Signal : public SignalBase {
         orphans = true;
         continue;
       }
-      entry.slot->listener(args...);
+      CallHandler("Signal", entry.slot->owner ? entry.slot->owner->Get() : nullptr, entry.slot->reported,
+                  [&] { entry.slot->listener(args...); });
     }
     if (orphans) DropOrphans();
   }
@@ -71,6 +74,7 @@ class Signal : public SignalBase {
     Listener listener;
     std::optional<Ref<Object>> owner;  // empty: not tied to an object
     bool removed = false;
+    bool reported = false;  // its failure was logged
     bool Orphaned() const { return owner && !*owner; }
   };
   struct Entry {

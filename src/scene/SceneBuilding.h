@@ -8,11 +8,10 @@ namespace vendaloo {
 
 template <class T, class Setup>
 T& AddConfigured(platform::GameObject& object, Setup setup) {
-  platform::Scene& scene = object.scene();
-  scene.BeginDeferredAwake();
+  platform::DeferredAwake deferred(object.scene());
   T& component = object.AddComponent<T>();
   setup(component);
-  scene.EndDeferredAwake(object);
+  deferred.Close(object);
   return component;
 }
 

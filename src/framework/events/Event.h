@@ -1,6 +1,7 @@
 #pragma once
 // Event<Args...>: a multicast event. Handlers run in the order they were added; a handler
 // added or removed while the event is being raised takes effect from the next raising.
+// Once frames run, a handler that throws is logged and the later handlers still run.
 //
 // A handler that works on a scene object is added with that object as its owner:
 //   events.OnInkOver.Add(*this, [this] { ProhibitDraw(); });
@@ -13,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/CallbackGuard.h"
 #include "platform/Ref.h"
 
 namespace tovarn {
@@ -54,16 +56,21 @@ class Event {
         orphans = true;
         continue;
       }
-      (*entry.handler)(args...);
+      platform::CallHandler("Event", entry.owner ? entry.owner->Get() : nullptr, entry.state->reported,
+                            [&] { entry.state->handler(args...); });
     }
     if (orphans) DropOrphans();
   }
   void operator()(Args... args) const { Invoke(std::forward<Args>(args)...); }
 
  private:
+  struct State {
+    Handler handler;
+    bool reported = false;  // its failure was logged
+  };
   struct Entry {
     EventHandlerId id;
-    std::shared_ptr<Handler> handler;
+    std::shared_ptr<State> state;                          // shared with running raisings
     std::optional<platform::Ref<platform::Object>> owner;  // empty: not tied to an object
     bool Orphaned() const { return owner && !*owner; }
   };
@@ -71,7 +78,7 @@ class Event {
   EventHandlerId Insert(std::optional<platform::Ref<platform::Object>> owner, Handler handler) {
     DropOrphans();
     const EventHandlerId id = ++lastId_;
-    handlers_.push_back({id, std::make_shared<Handler>(std::move(handler)), std::move(owner)});
+    handlers_.push_back({id, std::make_shared<State>(State{std::move(handler)}), std::move(owner)});
     return id;
   }
   // Entries are bookkeeping, not observable state, so const queries may prune them.

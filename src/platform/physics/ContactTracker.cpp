@@ -1,5 +1,6 @@
 #include "platform/physics/ContactTracker.h"
 
+#include "platform/CallbackGuard.h"
 #include "platform/GameObject.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/Collider.h"
@@ -128,13 +129,25 @@ void ContactTracker::Tell(Collider& self, Collider& other, Phase phase, bool tri
     if (!target || !target->isActiveAndEnabled()) continue;
     switch (phase) {
       case Phase::Enter:
-        trigger ? target->OnTriggerEnter(other) : target->OnCollisionEnter(*record);
+        if (trigger) {
+          CallHook(*target, "OnTriggerEnter", [&] { target->OnTriggerEnter(other); });
+        } else {
+          CallHook(*target, "OnCollisionEnter", [&] { target->OnCollisionEnter(*record); });
+        }
         break;
       case Phase::Stay:
-        trigger ? target->OnTriggerStay(other) : target->OnCollisionStay(*record);
+        if (trigger) {
+          CallHook(*target, "OnTriggerStay", [&] { target->OnTriggerStay(other); });
+        } else {
+          CallHook(*target, "OnCollisionStay", [&] { target->OnCollisionStay(*record); });
+        }
         break;
       case Phase::Exit:
-        trigger ? target->OnTriggerExit(other) : target->OnCollisionExit(*record);
+        if (trigger) {
+          CallHook(*target, "OnTriggerExit", [&] { target->OnTriggerExit(other); });
+        } else {
+          CallHook(*target, "OnCollisionExit", [&] { target->OnCollisionExit(*record); });
+        }
         break;
     }
   }

@@ -4,6 +4,7 @@
 #include <map>
 #include <tuple>
 
+#include "platform/CallbackGuard.h"
 #include "platform/GameObject.h"
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/BulletWorld.h"
@@ -110,7 +111,8 @@ void PhysicsWorld::BreakOverloadedJoints() {
     std::vector<Ref<Component>> targets;
     for (const auto& component : joint->gameObject().components()) targets.emplace_back(component.get());
     for (const Ref<Component>& target : targets)
-      if (target && target->isActiveAndEnabled()) target->OnJointBreak(force);
+      if (target && target->isActiveAndEnabled())
+        CallHook(*target, "OnJointBreak", [&] { target->OnJointBreak(force); });
     if (joint) Destroy(joint.Get());
   }
 }

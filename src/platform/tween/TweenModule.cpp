@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/CallbackGuard.h"
 #include "platform/Time.h"
 
 namespace platform {
@@ -21,7 +22,11 @@ void TweenModule::AfterUpdate() {
   for (size_t i = 0; i < count; ++i) {
     std::shared_ptr<TweenCore> tween = tweens_[i];
     if (tween->inSequence || tween->createdFrame == Time::frameCount) continue;
-    tween->Advance(tween->unscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
+    bool reported = false;
+    const bool ran = CallHandler("Tween", nullptr, reported, [&] {
+      tween->Advance(tween->unscaledTime ? Time::unscaledDeltaTime : Time::deltaTime);
+    });
+    if (!ran) tween->Kill();  // a tween whose callback threw ends there
   }
   std::erase_if(tweens_, [](const auto& tween) { return tween->done() || tween->inSequence; });
 }

@@ -4,6 +4,7 @@
 // through its parents, that has an active and enabled component with the matching interface.
 #include <glm/glm.hpp>
 
+#include "platform/CallbackGuard.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
 
@@ -116,7 +117,7 @@ bool Execute(GameObject* object, Call call) {
   bool handled = false;
   for (auto& component : handlers) {
     if (!component || !component->isActiveAndEnabled()) continue;
-    call(*dynamic_cast<I*>(component.Get()));
+    CallHook(*component, "pointer handler", [&] { call(*dynamic_cast<I*>(component.Get())); });
     handled = true;
   }
   return handled;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,18 @@ TEST_F(EventOwnerTest, OwnerDestroyedByAnEarlierHandlerIsNotCalledInTheSameRaisi
   event.Invoke(0);
   EXPECT_TRUE(heard.empty());
   EXPECT_EQ(event.handlerCount(), 1u);
+}
+
+TEST_F(EventOwnerTest, ThrowingHandlerIsLoggedAndTheLaterHandlersRun) {
+  Frames(1);  // failures are contained once frames run
+  platform::LogCapture log;
+  Listener& broken = MakeListener("Screens");
+  event.Add(broken, [](int) { throw std::out_of_range("no screen Shop"); });
+  event.Add([&](int v) { heard.push_back("after" + std::to_string(v)); });
+  event.Invoke(1);
+  event.Invoke(2);
+  EXPECT_EQ(heard, (std::vector<std::string>{"after1", "after2"}));
+  EXPECT_EQ(log.Count("Event listener of Listener on 'Screens' stopped: no screen Shop"), 1);
 }
 
 }  // namespace

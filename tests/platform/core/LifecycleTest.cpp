@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "platform/Engine.h"
+#include "platform/Prefab.h"
 #include "platform/Time.h"
 
 using namespace platform;
@@ -66,6 +68,27 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsBeforeItsFirstUpdate) {
   engine.Tick(0.02f);
   ASSERT_GE(calls.size(), 2u);
   EXPECT_EQ(calls[0], "child.Start");
+}
+
+TEST_F(LifecycleTest, TemplateWhoseBuilderThrowsLeavesNothingAndLaterObjectsStillWake) {
+  const Prefab& broken = PrefabRegistry::Register("Broken", [](GameObject& root) {
+    root.AddComponent<Probe>("half");
+    CreateGameObject("part", &root.transform()).AddComponent<Probe>("part");
+    throw std::runtime_error("no material named Steel");
+  });
+  const Prefab& nested = PrefabRegistry::Register("Nested", [&](GameObject& root) {
+    root.AddComponent<Probe>("outer");
+    Instantiate(broken, &root.transform());
+  });
+  CreateGameObject("before").AddComponent<Probe>("before");
+  EXPECT_THROW(Instantiate(broken), std::runtime_error);
+  EXPECT_THROW(Instantiate(nested), std::runtime_error);
+  CreateGameObject("after").AddComponent<Probe>("after");
+  EXPECT_EQ(calls, (std::vector<std::string>{"before.Awake", "before.OnEnable", "after.Awake", "after.OnEnable"}));
+  EXPECT_EQ(engine.scene().Find("Broken"), nullptr);
+  EXPECT_EQ(engine.scene().Find("part"), nullptr);
+  EXPECT_EQ(engine.scene().Find("Nested"), nullptr);
+  PrefabRegistry::Clear();
 }
 
 TEST_F(LifecycleTest, InactiveObjectIsCreatedOnlyWhenFirstActive) {

@@ -257,7 +257,7 @@ TEST_F(RoutineTest, ExceptionInANestedRoutineEndsTheChainWithAnError) {
   engine.Ticks(2, 0.02f);
   Log::SetQuiet(false);
   EXPECT_FALSE(handle.IsRunning());
-  EXPECT_TRUE(log.Contains("Routine stopped by an exception: boom", LogLevel::Error));
+  EXPECT_TRUE(log.Contains("A routine of Host on 'host' stopped: boom", LogLevel::Error));
   EXPECT_EQ(std::count(calls.begin(), calls.end(), "outer resumed"), 0);
   EXPECT_EQ(engine.routines().count(), 0u);
 }

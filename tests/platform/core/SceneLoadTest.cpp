@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Engine.h"
@@ -86,6 +88,20 @@ TEST_F(SceneLoadTest, ReloadAtTheEndOfTheFrameKeepsSurvivorsAndStatics) {
   keeper.GetComponent<Loader>()->SetEnabled(false);
   engine.Tick(0.02f);
   EXPECT_EQ(engine.scene().Find("level")->GetComponent<Marker>()->updates, 1);
+}
+
+TEST_F(SceneLoadTest, FrameLeftByAnExceptionDoesNotHoldLoadsBack) {
+  struct FailingModule : EngineModule {
+    bool fail = true;
+    void BeginFrame() override {
+      if (std::exchange(fail, false)) throw std::runtime_error("device lost");
+    }
+  };
+  engine.Module<FailingModule>();
+  EXPECT_THROW(engine.Tick(0.02f), std::runtime_error);
+  engine.LoadSceneNow(kTestScene);  // outside a frame: at once
+  EXPECT_EQ(Registry::loads, 1);
+  EXPECT_NE(engine.scene().Find("level"), nullptr);
 }
 
 TEST_F(SceneLoadTest, UnknownSceneIndexLeavesTheSceneAsItIs) {

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "PhysicsScene.h"
+#include "platform/Log.h"
 #include "platform/physics/Collision.h"
 #include "platform/physics/Physics.h"
 
@@ -54,6 +56,28 @@ TEST_F(ContactTest, BallPassingThroughATriggerEntersOnceAndExitsOnce) {
   EXPECT_EQ(zoneLog.events, (Events{"TriggerEnter ball", "TriggerExit ball"}));
   EXPECT_EQ(ballLog.events, (Events{"TriggerEnter zone", "TriggerExit zone"}));
   EXPECT_GT(zoneLog.stays, 0);
+}
+
+class ThrowsOnTrigger : public Component {
+ public:
+  void OnTriggerEnter(Collider&) override { throw std::runtime_error("no detail here"); }
+};
+
+TEST_F(ContactTest, ThrowingContactCallbackLeavesTheOtherReceiversAndThePhysicsGoing) {
+  LogCapture log;
+  Log::SetQuiet(true);
+  GameObject& zone = CreateGameObject("zone");
+  zone.AddComponent<BoxCollider>().SetIsTrigger(true);
+  zone.AddComponent<ThrowsOnTrigger>();
+  auto& zoneLog = zone.AddComponent<ContactLog>();
+  GameObject& ball = MakeBall({0, 4, 0}, 0.5f);
+  auto& ballLog = ball.AddComponent<ContactLog>();
+  engine.Ticks(100);
+  Log::SetQuiet(false);
+  EXPECT_LT(ball.transform().position().y, -5.0f);
+  EXPECT_EQ(zoneLog.events, (Events{"TriggerEnter ball", "TriggerExit ball"}));
+  EXPECT_EQ(ballLog.events, (Events{"TriggerEnter zone", "TriggerExit zone"}));
+  EXPECT_EQ(log.Count("OnTriggerEnter of ThrowsOnTrigger on 'zone' stopped: no detail here"), 1);
 }
 
 TEST_F(ContactTest, LandingOnTheGroundEntersOnceAndCarriesTheContact) {
