@@ -1,7 +1,9 @@
 #include "platform/Prefab.h"
 
+#include <cassert>
 #include <map>
 #include <memory>
+#include <stdexcept>
 
 #include "platform/Engine.h"
 
@@ -31,24 +33,38 @@ GameObject& Build(const Prefab& prefab, Transform* parent, const glm::vec3* posi
 }
 }  // namespace
 
+void Prefab::Build(GameObject& root) const {
+  const std::shared_ptr<const Builder> build = build_;
+  if (!build) throw std::logic_error("The template " + name_ + " is not registered");
+  (*build)(root);
+}
+
 const Prefab& PrefabRegistry::Register(const std::string& name, Prefab::Builder build) {
+  assert(build && "a template needs a recipe");
   auto& slot = Registry()[name];
-  slot = std::make_unique<Prefab>(name, std::move(build));
+  if (!slot) {
+    slot = std::make_unique<Prefab>(name, std::move(build));
+  } else {
+    slot->build_ = std::make_shared<const Prefab::Builder>(std::move(build));  // same object: references stay valid
+  }
   return *slot;
 }
 
 const Prefab* PrefabRegistry::Find(const std::string& name) {
   auto found = Registry().find(name);
-  return found == Registry().end() ? nullptr : found->second.get();
+  return found == Registry().end() || !found->second->registered() ? nullptr : found->second.get();
 }
 
 std::vector<std::string> PrefabRegistry::Names() {
   std::vector<std::string> names;
-  for (const auto& [name, prefab] : Registry()) names.push_back(name);
+  for (const auto& [name, prefab] : Registry())
+    if (prefab->registered()) names.push_back(name);
   return names;
 }
 
-void PrefabRegistry::Clear() { Registry().clear(); }
+void PrefabRegistry::Clear() {
+  for (auto& [name, prefab] : Registry()) prefab->build_ = nullptr;
+}
 
 GameObject& Instantiate(const Prefab& prefab, Transform* parent) { return Build(prefab, parent, nullptr, nullptr); }
 

@@ -1,9 +1,14 @@
 #pragma once
 // Prefabs: named recipes that build an object tree, looked up by name in a registry
 // that src/scene fills. The registry is static and survives scene loads.
+//
+// A prefab handed out stays valid for the whole run: registering a name again swaps the
+// recipe of the same prefab, and Clear only takes the recipes away (such a prefab cannot be
+// instantiated until its name is registered again).
 #include <functional>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,13 +19,17 @@ namespace platform {
 class Prefab {
  public:
   using Builder = std::function<void(GameObject& root)>;
-  Prefab(std::string name, Builder build) : name_(std::move(name)), build_(std::move(build)) {}
+  Prefab(std::string name, Builder build)
+      : name_(std::move(name)), build_(std::make_shared<const Builder>(std::move(build))) {}
   const std::string& name() const { return name_; }
-  void Build(GameObject& root) const { build_(root); }
+  bool registered() const { return build_ != nullptr; }
+  // Throws std::logic_error when the recipe was cleared.
+  void Build(GameObject& root) const;
 
  private:
+  friend class PrefabRegistry;
   std::string name_;
-  Builder build_;
+  std::shared_ptr<const Builder> build_;  // shared, so a recipe swapped while it runs lives on
 };
 
 class PrefabRegistry {

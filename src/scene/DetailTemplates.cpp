@@ -324,9 +324,6 @@ void RegisterDetailsContent() {
   });
 }
 
-const DetailSets& DetailTemplates() {
-  static const DetailSets sets = Build();
-  return sets;
-}
+DetailSets DetailTemplates() { return Build(); }
 
 }  // namespace vendaloo

@@ -26,8 +26,9 @@ void CheckDetailsContent(const ContentNode& root);
 // `details` is the root of Details.json, for the names the sets may use.
 void CheckDetailSetsContent(const ContentNode& root, const platform::json::Json& details);
 
-// Registers "Detail<template>" for every detail and resolves the sets; once per run.
-const DetailSets& DetailTemplates();
+// Registers "Detail<template>" for every detail and resolves the sets; every build calls it,
+// as every template is registered again with each build.
+DetailSets DetailTemplates();
 std::string DetailPrefabName(const std::string& templateName);
 
 }  // namespace vendaloo

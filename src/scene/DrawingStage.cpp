@@ -265,8 +265,11 @@ void BuildDrawingStage() {
   BallsPool& pool = BuildBallsPool();
   const ShopStageParts shop = BuildShopStage();
 
-  static const std::shared_ptr<BluePrintsConfig> bluePrints = RegisterBluePrintTemplates();
-  const DetailSets& detailSets = DetailTemplates();
+  // Registered with every build, as every template is; the static only keeps the list alive
+  // for the systems of this build.
+  static std::shared_ptr<BluePrintsConfig> bluePrints;
+  bluePrints = RegisterBluePrintTemplates();
+  const DetailSets detailSets = DetailTemplates();
   auto& haptics = platform::CreateGameObject("HapticManager").AddComponent<HapticManager>();
   tovarn::GameStateSetuper& state = DrawingState();
   AddSystem<BluePrintDataSystem>(state);

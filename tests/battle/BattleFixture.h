@@ -16,6 +16,7 @@
 #include "framework/records/PlayerData.h"
 #include "framework/states/Bootstrap.h"
 #include "framework/states/GameSystem.h"
+#include "framework/states/RunStatics.h"
 #include "model/BallComponent.h"
 #include "model/BallHealthComponent.h"
 #include "model/BluePrint.h"
@@ -55,10 +56,7 @@ class BattleTest : public ::testing::Test {
   }
   ~BattleTest() override { ResetStatics(); }
 
-  static void ResetStatics() {
-    tovarn::Bootstrap::ResetStateEvents();
-    platform::SignalHub::ClearAll();
-  }
+  static void ResetStatics() { tovarn::ResetRunStatics(); }
 
   template <class T>
   T& AddSystem() {

@@ -18,6 +18,7 @@
 #include "framework/screens/GameUIScreen.h"
 #include "framework/screens/UIManager.h"
 #include "framework/states/Bootstrap.h"
+#include "framework/states/RunStatics.h"
 #include "model/BallComponent.h"
 #include "model/BallHealthComponent.h"
 #include "model/BulletComponent.h"
@@ -70,17 +71,7 @@ class FightTest : public ::testing::Test {
     platform::Time::fixedDeltaTime = 0.02f;
   }
 
-  static void ResetStatics() {
-    tovarn::Bootstrap::ResetStateEvents();
-    tovarn::Bootstrap::currentState.reset();
-    tovarn::UIManager::stateScreens.clear();
-    tovarn::UIManager::uiScreens.clear();
-    tovarn::PoolingSystem::Clear();
-    tovarn::PoolingSystem::poolDictionary.clear();
-    tovarn::PoolingSystem::busyDictionary.clear();
-    tovarn::PoolingSystem::dataDictionary.clear();
-    platform::SignalHub::ClearAll();
-  }
+  static void ResetStatics() { tovarn::ResetRunStatics(); }
 
   template <class T>
   T& AddSystem() {

@@ -14,6 +14,7 @@
 #include "framework/screens/DrawingUIScreen.h"
 #include "framework/screens/UIManager.h"
 #include "framework/states/Bootstrap.h"
+#include "framework/states/RunStatics.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -36,12 +37,7 @@ class DrawingTest : public ::testing::Test {
   }
   ~DrawingTest() override { ResetStatics(); }
 
-  static void ResetStatics() {
-    tovarn::Bootstrap::ResetStateEvents();
-    tovarn::UIManager::stateScreens.clear();
-    tovarn::UIManager::uiScreens.clear();
-    platform::SignalHub::ClearAll();
-  }
+  static void ResetStatics() { tovarn::ResetRunStatics(); }
 
   // Makes the system on its own object, fills its shared records and lets it look up its screen.
   template <class T>

@@ -11,6 +11,7 @@
 #include "framework/screens/DrawingUIScreen.h"
 #include "framework/screens/UIManager.h"
 #include "framework/states/Bootstrap.h"
+#include "framework/states/RunStatics.h"
 #include "model/BallComponent.h"
 #include "model/ItemComponent.h"
 #include "model/PlaneComponent.h"
@@ -69,10 +70,7 @@ class InkTest : public ::testing::Test {
       DontDestroyOnLoad(root->gameObject());
     DontDestroyOnLoad(*Engine::Current().scene().Find("UIManager"));
   }
-  void TearDown() override {
-    tovarn::Bootstrap::ResetStateEvents();
-    SignalHub::ClearAll();
-  }
+  void TearDown() override { tovarn::ResetRunStatics(); }
 
   void Draw(int inkWillPaint) {
     game.inkWillPaint = inkWillPaint;

@@ -19,6 +19,7 @@
 #include "framework/events/EventManager.h"
 #include "framework/records/GameData.h"
 #include "framework/states/Bootstrap.h"
+#include "framework/states/RunStatics.h"
 #include "model/ArenaLayout.h"
 #include "model/BallComponent.h"
 #include "model/CharacterComponent.h"
@@ -57,19 +58,11 @@ class BattleRun {
   };
 
   explicit BattleRun(platform::Engine& engine) : engine_(engine) {}
-  ~BattleRun() {
-    tovarn::Bootstrap::ResetStateEvents();
-    tovarn::Bootstrap::currentState.reset();
-    tovarn::Bootstrap::gameStates.clear();
-    tovarn::Bootstrap::systems.clear();
-    tovarn::Bootstrap::itemsToInject.clear();
-    platform::SignalHub::ClearAll();
-  }
+  ~BattleRun() { tovarn::ResetRunStatics(); }
 
   // A fresh level waiting for the first stroke.
   void StartLevel() {
-    tovarn::Bootstrap::ResetStateEvents();
-    platform::SignalHub::ClearAll();
+    tovarn::ResetRunStatics();
     RegisterGameScene();
     engine_.LoadSceneNow(kGameSceneIndex);
     RunUntil([] { return Ready(); }, 200);

@@ -14,6 +14,7 @@
 #include "framework/screens/LoadingUIScreen.h"
 #include "framework/screens/UIManager.h"
 #include "framework/states/Bootstrap.h"
+#include "framework/states/RunStatics.h"
 #include "platform/Engine.h"
 #include "platform/Json.h"
 #include "platform/Log.h"
@@ -109,13 +110,7 @@ class SceneTest : public ::testing::Test {
     vendaloo::RegisterGameScene();
     engine.LoadSceneNow(vendaloo::kGameSceneIndex);
   }
-  ~SceneTest() override {
-    tovarn::Bootstrap::ResetStateEvents();
-    tovarn::Bootstrap::currentState.reset();
-    tovarn::Bootstrap::gameStates.clear();
-    tovarn::Bootstrap::systems.clear();
-    tovarn::Bootstrap::itemsToInject.clear();
-  }
+  ~SceneTest() override { tovarn::ResetRunStatics(); }
 
   void TapCentreOf(platform::GameObject& object) {
     const glm::vec2 centre = platform::RectTransform::Of(object).ScreenRect().center();

@@ -12,6 +12,7 @@
 #include "framework/events/EventManager.h"
 #include "framework/records/GameData.h"
 #include "framework/states/Bootstrap.h"
+#include "framework/states/RunStatics.h"
 #include "model/BallComponent.h"
 #include "model/CharacterComponent.h"
 #include "model/PlaneComponent.h"
@@ -38,20 +39,12 @@ class DrawingE2ETest : public ::testing::Test {
   }
   // A fresh level, as a restart makes it: the statics' listeners go first.
   void StartLevel() {
-    tovarn::Bootstrap::ResetStateEvents();
-    platform::SignalHub::ClearAll();
+    tovarn::ResetRunStatics();
     RegisterGameScene();
     engine.LoadSceneNow(kGameSceneIndex);
     for (int frame = 0; frame < 200 && !Ready(); ++frame) engine.Tick(kFrame);
   }
-  ~DrawingE2ETest() override {
-    tovarn::Bootstrap::ResetStateEvents();
-    tovarn::Bootstrap::currentState.reset();
-    tovarn::Bootstrap::gameStates.clear();
-    tovarn::Bootstrap::systems.clear();
-    tovarn::Bootstrap::itemsToInject.clear();
-    platform::SignalHub::ClearAll();
-  }
+  ~DrawingE2ETest() override { tovarn::ResetRunStatics(); }
 
   static constexpr float kFrame = 1.0f / 50.0f;
 

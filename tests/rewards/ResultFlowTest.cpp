@@ -13,6 +13,7 @@
 #include "framework/screens/ResultUIScreen.h"
 #include "framework/screens/UIManager.h"
 #include "framework/states/Bootstrap.h"
+#include "framework/states/RunStatics.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -55,12 +56,7 @@ class ResultFlowTest : public ::testing::Test {
     player->LevelRewardInfo.KeysCount = 2;
   }
   ~ResultFlowTest() override { Reset(); }
-  static void Reset() {
-    tovarn::Bootstrap::ResetStateEvents();
-    tovarn::UIManager::stateScreens.clear();
-    tovarn::UIManager::uiScreens.clear();
-    platform::SignalHub::ClearAll();
-  }
+  static void Reset() { tovarn::ResetRunStatics(); }
 
   void Enter(bool win, bool boss = false) {
     game->win = win;

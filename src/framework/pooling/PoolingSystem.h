@@ -25,7 +25,8 @@ struct ObjectData {
 
 class PoolingSystem {
  public:
-  static inline int baseCapacity = 16;  // for pools whose own capacity is 0 or less
+  static constexpr int kDefaultBaseCapacity = 16;
+  static inline int baseCapacity = kDefaultBaseCapacity;  // for pools whose own capacity is 0 or less
 
   // A capacity above 0 replaces baseCapacity; then every pool is created.
   static void Init(const std::vector<IPoolData*>& datas, int capacity);

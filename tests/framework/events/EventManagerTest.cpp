@@ -4,6 +4,7 @@
 #include "framework/events/EventManager.h"
 #include "framework/events/GameSignals.h"
 #include "framework/events/Singleton.h"
+#include "platform/Signals.h"
 
 namespace vendaloo {
 // Stand-ins for the drawing subsystem's types, enough for the hub's templates.

@@ -29,7 +29,7 @@ class PoolingTest : public FrameworkTest {
   PoolingTest() { platform::Resources::Clear(); }
   ~PoolingTest() override {
     // The pools refer to the assets and the template, which go first.
-    testing::ResetFrameworkStatics();
+    ResetRunStatics();
     platform::Resources::Clear();
   }
 

@@ -6,6 +6,7 @@
 #include "framework/records/PlayerData.h"
 #include "framework/records/PlayerDataInstaller.h"
 #include "framework/records/SaveExtension.h"
+#include "framework/states/Bootstrap.h"
 #include "platform/Json.h"
 #include "platform/render/Sprite.h"
 

@@ -7,6 +7,7 @@
 #include "framework/screens/ShopUIScreen.h"
 #include "framework/screens/UIElementSystem.h"
 #include "framework/screens/UIManager.h"
+#include "framework/states/Bootstrap.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"

@@ -11,9 +11,11 @@
 #include "framework/records/GameData.h"
 #include "framework/records/PlayerData.h"
 #include "framework/screens/UIManager.h"
+#include "framework/states/Bootstrap.h"
 #include "platform/Log.h"
 #include "platform/Prefab.h"
 #include "platform/SceneManager.h"
+#include "platform/Signals.h"
 #include "platform/Time.h"
 
 namespace tovarn {

@@ -167,4 +167,25 @@ TEST(ResourcesTest, LoadAllListsEveryAssetOfATypeInAFolderAndBelow) {
   Resources::Clear();
 }
 
+TEST(PrefabTest, RegisteringANameAgainSwapsTheRecipeOfTheSamePrefab) {
+  Engine engine;
+  const Prefab& first = PrefabRegistry::Register("Bullet", [](GameObject& root) { root.SetLayer(1); });
+  const Prefab& second = PrefabRegistry::Register("Bullet", [](GameObject& root) { root.SetLayer(2); });
+  EXPECT_EQ(&first, &second);
+  EXPECT_EQ(Instantiate(first).layer(), 2);
+
+  PrefabRegistry::Clear();  // a fresh run: the name is gone, the object handed out is not
+  EXPECT_EQ(PrefabRegistry::Find("Bullet"), nullptr);
+  EXPECT_TRUE(PrefabRegistry::Names().empty());
+  EXPECT_EQ(first.name(), "Bullet");
+  const size_t roots = engine.scene().roots().size();
+  EXPECT_THROW(Instantiate(first), std::logic_error);
+  EXPECT_EQ(engine.scene().roots().size(), roots);
+
+  PrefabRegistry::Register("Bullet", [](GameObject& root) { root.SetLayer(3); });
+  EXPECT_EQ(PrefabRegistry::Find("Bullet"), &first);
+  EXPECT_EQ(Instantiate(first).layer(), 3);
+  PrefabRegistry::Clear();
+}
+
 }  // namespace

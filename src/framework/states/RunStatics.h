@@ -1,0 +1,9 @@
+#pragma once
+// The framework's run-wide state (states and systems, injection items, pools, screens, the
+// signal hub's listeners, the template registry) has this one owner that resets it all, as
+// a fresh run would find it. Tests start and end with it; a restart keeps what a run keeps.
+namespace tovarn {
+
+void ResetRunStatics();
+
+}  // namespace tovarn
