@@ -2,11 +2,9 @@
 
 #include <stdexcept>
 
-#include "model/AttackComponent.h"
 #include "model/ChainsawItemComponent.h"
 #include "model/GunItemComponent.h"
 #include "model/PlaneComponent.h"
-#include "model/ShootingComponent.h"
 #include "platform/GameObject.h"
 
 namespace vendaloo {
@@ -32,11 +30,7 @@ platform::Transform* SpawningPointsComponent::SpawnGun(PlaneComponent& plane, pl
   const platform::Ref<platform::Transform>& point = spawnGunPoints[static_cast<size_t>(spawningGunIndex++)];
   newItem.transform().SetParent(point.Get(), true);
   newItem.transform().SetLocalPosition(glm::vec3(0.0f));
-  plane.itemsComponents.emplace_back(gun);
-  if (auto* shooting = newItem.GetComponent<ShootingComponent>()) {
-    plane.shootingComponents.emplace_back(shooting);
-    shooting->direction = 1;
-  }
+  plane.Add(*gun);
   return gun->Anchor();
 }
 
@@ -47,8 +41,7 @@ platform::Transform* SpawningPointsComponent::SpawnChainsaw(PlaneComponent& plan
   if (!chainsaw) return anchor;
   const platform::Ref<platform::Transform>& point = spawnChanisawPoints[static_cast<size_t>(spawningChainsawIndex++)];
   newItem.transform().SetParent(point.Get(), true);
-  plane.itemsComponents.emplace_back(chainsaw);
-  if (auto* attack = newItem.GetComponentInChildren<AttackComponent>(true)) attack->SetPlaneIndex(plane.planeIndex);
+  plane.Add(*chainsaw);
   return chainsaw->Anchor();
 }
 

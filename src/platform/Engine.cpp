@@ -43,6 +43,7 @@ Engine& Engine::Current() {
 bool Engine::HasCurrent() { return current != nullptr; }
 
 void Engine::Tick(float realDeltaSeconds) {
+  assert(!inCallbacks_ && "a frame is not ticked from inside a frame");
   ++Time::frameCount;
   Time::unscaledDeltaTime = realDeltaSeconds;
   Time::realtimeSinceStartup += realDeltaSeconds;

@@ -43,6 +43,7 @@ class Engine {
   Scene& scene() { return *scene_; }
   RoutineScheduler& routines() { return routines_; }
   bool headless() const { return options_.headless; }
+  bool inCallbacks() const { return inCallbacks_; }  // a frame's hooks are running
 
   void Tick(float realDeltaSeconds);
   void Ticks(int frames, float realDeltaSeconds = 1.0f / 50.0f);

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "platform/CallbackGuard.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/RoutineScheduler.h"
 #include "platform/Time.h"
@@ -65,6 +66,7 @@ GameObject* Scene::Find(const std::string& name) const {
 }
 
 void Scene::OnAttached(Component& component) {
+  assert(component.gameObject_ && &component.gameObject().scene() == this);
   component.creationOrder_ = nextCreationOrder_++;
   // A component added to a destroyed object is born dead; the object frees it with itself.
   if (!component.gameObject().IsAlive() || component.gameObject().destroying_) {
@@ -246,6 +248,8 @@ void Scene::RunDelayedDestroys() {
 }
 
 void Scene::FlushDestroyed() {
+  // Frees memory: only between frames, never under a running hook.
+  assert(!Engine::HasCurrent() || !Engine::Current().inCallbacks());
   if (!hasDeadObjects_) return;
   hasDeadObjects_ = false;
   // Drop every raw pointer to a dead component before any memory is freed.
@@ -273,6 +277,7 @@ void Scene::AddRoot(Transform& transform, int index) {
 void Scene::RemoveRoot(Transform& transform) {
   // From the back: the newest roots are the likeliest to go.
   auto found = std::find(roots_.rbegin(), roots_.rend(), &transform);
+  assert(found != roots_.rend() && "a root leaves the root list once");
   if (found != roots_.rend()) roots_.erase(std::next(found).base());
 }
 

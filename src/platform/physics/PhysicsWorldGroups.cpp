@@ -1,7 +1,10 @@
 // PhysicsWorld, the body side: welding bodies into simulated bodies, their mass, their motion,
 // and keeping them in step with the transforms.
 #include <algorithm>
+#include <array>
+#include <cassert>
 #include <cmath>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 #include "platform/GameObject.h"
@@ -23,6 +26,16 @@ namespace {
 constexpr btScalar kLinearSleepThreshold = 0.1f;
 constexpr btScalar kAngularSleepThreshold = 0.1f;
 constexpr float kMinimumMass = 1e-7f;
+// A collider closer to its body's frame than this, and turned less than this (in |w| of its
+// rotation), is used as the body's own shape, without a compound around it.
+constexpr btScalar kAtOriginDistance = 1e-6f;
+constexpr btScalar kAtOriginTurn = 1e-7f;
+constexpr btScalar kPi = glm::pi<btScalar>();
+// The locks of each axis, x y z.
+constexpr std::array kPositionLocks{RigidbodyConstraints::FreezePositionX, RigidbodyConstraints::FreezePositionY,
+                                    RigidbodyConstraints::FreezePositionZ};
+constexpr std::array kRotationLocks{RigidbodyConstraints::FreezeRotationX, RigidbodyConstraints::FreezeRotationY,
+                                    RigidbodyConstraints::FreezeRotationZ};
 
 int Depth(const Transform& transform) {
   int depth = 0;
@@ -30,15 +43,19 @@ int Depth(const Transform& transform) {
   return depth;
 }
 
+btScalar SphereVolume(btScalar radius) { return 4 * kPi / 3 * radius * radius * radius; }
+
+// Sizes are half extents: a sphere's radius, a box's half sides, a capsule's radius and the
+// half length of its straight part.
 btScalar Volume(const ShapeSpec& spec) {
   const glm::vec3& s = spec.size;
   switch (spec.type) {
     case ShapeSpec::Type::Sphere:
-      return 4.18879f * s.x * s.x * s.x;
+      return SphereVolume(s.x);
     case ShapeSpec::Type::Box:
       return 8 * s.x * s.y * s.z;
     case ShapeSpec::Type::Capsule:
-      return 4.18879f * s.x * s.x * s.x + 6.28319f * s.x * s.x * s.y;
+      return SphereVolume(s.x) + kPi * s.x * s.x * (2 * s.y);
   }
   return 0;
 }
@@ -55,13 +72,14 @@ btMatrix3x3 ToBt(const glm::mat3& m) {
 }
 
 bool SitsAtOrigin(const btTransform& local, ShapeSpec::Type type) {
-  if (local.getOrigin().length() > btScalar(1e-6)) return false;
+  if (local.getOrigin().length() > kAtOriginDistance) return false;
   if (type == ShapeSpec::Type::Sphere) return true;
   const btQuaternion rotation = local.getRotation();
-  return std::abs(std::abs(rotation.w()) - 1) <= btScalar(1e-7);
+  return std::abs(std::abs(rotation.w()) - 1) <= kAtOriginTurn;
 }
 
-// Unity-style drag (v /= 1 + drag * dt each step) in Bullet's form (v *= (1 - d)^dt).
+// A body's drag slows it by v /= 1 + drag * dt in every physics step. Bullet damps by
+// v *= (1 - d)^dt instead; this is the d that takes off the same share in a step of `step`.
 btScalar BulletDamping(float drag, float step) {
   if (drag <= 0 || step <= 0) return 0;
   return btScalar(1 - std::pow(1.0 + double(drag) * step, -1.0 / step));
@@ -93,6 +111,7 @@ void PhysicsWorld::Dissolve(SimBody& group) {
   for (Collider* collider : group.colliders) collider->sim_ = nullptr;
   RemoveFromWorld(group);
   auto found = std::find_if(groups_.begin(), groups_.end(), [&](const auto& owned) { return owned.get() == &group; });
+  assert(found != groups_.end() && "a simulated body belongs to the world that dissolves it");
   if (found != groups_.end()) groups_.erase(found);
 }
 
@@ -123,6 +142,7 @@ std::vector<Rigidbody*> PhysicsWorld::WeldedSet(Rigidbody& seed) {
     for (FixedJoint* joint : set[i]->joints_) {
       if (!Welds(*joint)) continue;
       Rigidbody* other = joint->ownerEnd_ == set[i] ? joint->connectedEnd_ : joint->ownerEnd_;
+      assert(other && other->world_ == this && "a weld joins two bodies of this world");
       if (other->visited_) continue;
       if (other->group_) Dissolve(*other->group_);
       other->visited_ = true;
@@ -138,11 +158,17 @@ void PhysicsWorld::BuildGroup(std::vector<Rigidbody*> members) {
   auto owned = std::make_unique<SimBody>();
   SimBody& sim = *owned;
   sim.members = std::move(members);
+  assert(!sim.members.empty() && "a simulated body has a member");
+  // Welds join dynamic bodies only, so a kinematic body is always alone.
+  assert(sim.members.size() == 1 ||
+         std::none_of(sim.members.begin(), sim.members.end(), [](const Rigidbody* m) { return m->isKinematic_; }));
   const bool kinematic = sim.members.size() == 1 && sim.members.front()->isKinematic_;
   sim.kind = kinematic ? SimBody::Kind::Kinematic : SimBody::Kind::Dynamic;
 
   std::vector<btTransform> memberFrames, colliderFrames;
   const MassProperties whole = WeighMembers(sim, memberFrames, colliderFrames);
+  assert(memberFrames.size() == sim.members.size() && colliderFrames.size() == sim.colliders.size());
+  assert(whole.mass > 0 && "every member weighs at least the minimum mass");
   const btTransform frame = kinematic ? memberFrames[0] : whole.frame;
   btCollisionShape* shape = ShapeGroup(sim, frame, colliderFrames);
 
@@ -274,10 +300,11 @@ void PhysicsWorld::ApplyParams(SimBody& group) {
     if (member->useGravity_) ++withGravity;
     const RigidbodyConstraints locks = member->constraints_;
     for (int axis = 0; axis < 3; ++axis) {
-      if (HasFlag(locks, static_cast<RigidbodyConstraints>(1u << (1 + axis)))) linearFactor[axis] = 0;
-      if (HasFlag(locks, static_cast<RigidbodyConstraints>(1u << (4 + axis)))) angularFactor[axis] = 0;
+      if (HasFlag(locks, kPositionLocks[axis])) linearFactor[axis] = 0;
+      if (HasFlag(locks, kRotationLocks[axis])) angularFactor[axis] = 0;
     }
   }
+  assert(mass > 0 && "a dynamic body has members of positive mass");
   body.setDamping(BulletDamping(drag / mass, stepDelta_), BulletDamping(angularDrag / mass, stepDelta_));
   body.setLinearFactor(linearFactor);
   body.setAngularFactor(angularFactor);

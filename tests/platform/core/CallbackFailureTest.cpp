@@ -66,13 +66,14 @@ TEST_P(CallbackFailureTest, ThrowingHookIsLoggedOnceAndTheOthersAndLaterFramesRu
   broken.SetActive(false);
   broken.SetActive(true);
   engine.Ticks(2, 0.02f);
+  const int laterUpdates = later.updates;  // read before the object's memory goes
   Destroy(&broken);
   engine.Tick(0.02f);
 
   EXPECT_EQ(earlier.updates, 7);
   EXPECT_EQ(earlier.lateUpdates, 7);
   EXPECT_EQ(log.Count(hook + " of Faulty on 'Pool' stopped: no pool named Missile"), 1);
-  EXPECT_EQ(later.updates, 5);
+  EXPECT_EQ(laterUpdates, 5);
   EXPECT_EQ(log.lines().size(), 1u);
 }
 
