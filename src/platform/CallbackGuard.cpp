@@ -1,30 +1,16 @@
 #include "platform/CallbackGuard.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
 #include <exception>
-#include <memory>
-#include <typeinfo>
 
 #include "platform/Component.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
+#include "platform/TypeName.h"
 
 namespace platform {
 
 namespace {
-std::string ClassName(const std::type_info& type) {
-  int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                   &std::free);
-  std::string text = status == 0 && name ? std::string(name.get()) : std::string(type.name());
-  // The class alone reads best in a log line; namespaces are noise there.
-  const size_t cut = text.rfind("::", text.find('<'));
-  return cut == std::string::npos ? text : text.substr(cut + 2);
-}
-
 std::string CurrentExceptionText() {
   try {
     throw;

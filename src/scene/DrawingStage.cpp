@@ -54,6 +54,7 @@
 #include "scene/DetailsMenu.h"
 #include "scene/DrawingSprites.h"
 #include "scene/Layers.h"
+#include "scene/SceneBuilding.h"
 #include "scene/SceneColors.h"
 #include "scene/ShopStage.h"
 #include "shop/SelectBallSkinSystem.h"
@@ -243,12 +244,6 @@ BallsPool& BuildBallsPool() {
   if (!installer) throw std::logic_error("The drawing stage needs the injections installer");
   installer->injectees.emplace_back(pool);
   return pool;
-}
-
-template <class S>
-S& AddSystem(tovarn::GameStateSetuper& state) {
-  std::string name = typeid(S).name();
-  return platform::CreateGameObject(name, &state.transform()).AddComponent<S>();
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "scene/BreakingBallTemplate.h"
 #include "scene/FightSettings.h"
 #include "scene/FightStage.h"
+#include "scene/SceneBuilding.h"
 
 namespace vendaloo {
 
@@ -51,12 +52,6 @@ tovarn::GameStateSetuper& State(tovarn::EGamestate type) {
   for (auto* setuper : platform::FindObjectsOfType<tovarn::GameStateSetuper>(true))
     if (setuper->type == type) return *setuper;
   throw std::logic_error("The fight stage needs the " + tovarn::FramerokExtensions::GetName(type) + " state");
-}
-
-template <class S>
-S& AddSystem(tovarn::GameStateSetuper& state) {
-  std::string name = typeid(S).name();
-  return platform::CreateGameObject(name, &state.transform()).AddComponent<S>();
 }
 
 void AddBallBreaking(tovarn::GameStateSetuper& state) {

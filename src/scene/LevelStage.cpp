@@ -32,6 +32,7 @@
 #include "scene/EnemyTemplates.h"
 #include "scene/Layers.h"
 #include "scene/LevelContent.h"
+#include "scene/SceneBuilding.h"
 #include "scene/Sprites.h"
 #include "scene/ThemeTemplates.h"
 #include "scene/UiBuilding.h"
@@ -63,11 +64,6 @@ tovarn::DrawingUIScreen& DrawingScreen() {
   auto* screen = platform::FindObjectOfType<tovarn::DrawingUIScreen>(true);
   if (!screen) throw std::logic_error("The level set-up needs the drawing screen");
   return *screen;
-}
-
-template <class S>
-S& AddSystem(tovarn::GameStateSetuper& state) {
-  return platform::CreateGameObject(typeid(S).name(), &state.transform()).AddComponent<S>();
 }
 
 LevelProgressPanel& BuildProgressPanel(platform::Transform& view) {

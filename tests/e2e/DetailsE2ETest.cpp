@@ -13,6 +13,7 @@
 #include "framework/events/EventManager.h"
 #include "framework/records/GameData.h"
 #include "framework/states/Bootstrap.h"
+#include "framework/states/RunStatics.h"
 #include "model/BallComponent.h"
 #include "model/PlaneComponent.h"
 #include "model/ShootingComponent.h"
@@ -42,19 +43,13 @@ class DetailsE2ETest : public ::testing::Test {
     platform::Prefs::Use(std::make_unique<platform::MemoryPrefsStore>());
     platform::Prefs::SetString("saveKey", R"({"completedLevelCount": 5})");
     haptics = &platform::Services::Install(std::make_unique<platform::ScriptedHaptics>());
-    tovarn::Bootstrap::ResetStateEvents();
-    platform::SignalHub::ClearAll();
+    tovarn::ResetRunStatics();
     RegisterGameScene();
     engine.LoadSceneNow(kGameSceneIndex);
     for (int frame = 0; frame < 200 && !Ready(); ++frame) engine.Tick(kFrame);
   }
   ~DetailsE2ETest() override {
-    tovarn::Bootstrap::ResetStateEvents();
-    tovarn::Bootstrap::currentState.reset();
-    tovarn::Bootstrap::gameStates.clear();
-    tovarn::Bootstrap::systems.clear();
-    tovarn::Bootstrap::itemsToInject.clear();
-    platform::SignalHub::ClearAll();
+    tovarn::ResetRunStatics();
     platform::Services::Reset();
   }
 

@@ -14,6 +14,7 @@
 #include "framework/screens/DrawingUIScreen.h"
 #include "framework/screens/UIManager.h"
 #include "framework/states/Bootstrap.h"
+#include "framework/states/RunStatics.h"
 #include "levels/EnemyConfig.h"
 #include "levels/LevelProgressPanel.h"
 #include "levels/LoadEnemieSystem.h"
@@ -52,17 +53,8 @@ class LevelLoopE2ETest : public ::testing::Test {
     ResetStatics();
     RegisterGameScene();
   }
-  ~LevelLoopE2ETest() override {
-    ResetStatics();
-    tovarn::Bootstrap::currentState.reset();
-    tovarn::Bootstrap::gameStates.clear();
-    tovarn::Bootstrap::systems.clear();
-    tovarn::Bootstrap::itemsToInject.clear();
-  }
-  static void ResetStatics() {
-    tovarn::Bootstrap::ResetStateEvents();
-    platform::SignalHub::ClearAll();
-  }
+  ~LevelLoopE2ETest() override { ResetStatics(); }
+  static void ResetStatics() { tovarn::ResetRunStatics(); }
 
   template <class T>
   static T* Record() {

@@ -14,6 +14,7 @@
 #include "framework/screens/DrawingUIScreen.h"
 #include "framework/screens/UIManager.h"
 #include "framework/states/Bootstrap.h"
+#include "framework/states/RunStatics.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -43,12 +44,7 @@ class LevelsTest : public ::testing::Test {
   }
   ~LevelsTest() override { ResetStatics(); }
 
-  static void ResetStatics() {
-    tovarn::Bootstrap::ResetStateEvents();
-    tovarn::UIManager::stateScreens.clear();
-    tovarn::UIManager::uiScreens.clear();
-    platform::SignalHub::ClearAll();
-  }
+  static void ResetStatics() { tovarn::ResetRunStatics(); }
 
   // Makes the system on its own object and fills its shared records; call Init after any scene
   // values are set.

@@ -9,6 +9,7 @@
 #include "framework/records/GameData.h"
 #include "framework/records/PlayerData.h"
 #include "framework/states/Bootstrap.h"
+#include "framework/states/RunStatics.h"
 #include "model/EquipmentManager.h"
 #include "model/InventoryManager.h"
 #include "platform/Engine.h"
@@ -36,14 +37,7 @@ class ShopSceneTest : public ::testing::Test {
     ResetStatics();
     platform::Services::Reset();
   }
-  static void ResetStatics() {
-    tovarn::Bootstrap::ResetStateEvents();
-    tovarn::Bootstrap::currentState.reset();
-    tovarn::Bootstrap::gameStates.clear();
-    tovarn::Bootstrap::systems.clear();
-    tovarn::Bootstrap::itemsToInject.clear();
-    platform::SignalHub::ClearAll();
-  }
+  static void ResetStatics() { tovarn::ResetRunStatics(); }
 
   static constexpr float kFrame = 1.0f / 50.0f;
 

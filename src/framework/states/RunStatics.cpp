@@ -3,7 +3,6 @@
 #include "framework/pooling/PoolingSystem.h"
 #include "framework/screens/UIManager.h"
 #include "framework/states/Bootstrap.h"
-#include "platform/Prefab.h"
 #include "platform/Signals.h"
 
 namespace tovarn {
@@ -24,7 +23,6 @@ void ResetRunStatics() {
   UIManager::uiScreens.clear();
   UIManager::background.Reset();
   platform::SignalHub::ClearAll();
-  platform::PrefabRegistry::Clear();
 }
 
 }  // namespace tovarn

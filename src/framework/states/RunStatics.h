@@ -1,7 +1,8 @@
 #pragma once
 // The framework's run-wide state (states and systems, injection items, pools, screens, the
-// signal hub's listeners, the template registry) has this one owner that resets it all, as
-// a fresh run would find it. Tests start and end with it; a restart keeps what a run keeps.
+// signal hub's listeners) has this one owner that resets it all, as a fresh run would find it.
+// Tests start and end with it; a restart keeps what a run keeps. Templates stay registered:
+// some stages register theirs once a run, and registering again swaps the recipe in place.
 namespace tovarn {
 
 void ResetRunStatics();

@@ -6,7 +6,6 @@
 #include "framework/screens/UIManager.h"
 #include "framework/states/Bootstrap.h"
 #include "framework/states/RunStatics.h"
-#include "platform/Prefab.h"
 #include "platform/Signals.h"
 
 namespace tovarn {
@@ -24,7 +23,6 @@ TEST_F(RunStaticsTest, ResetLeavesEveryRunWideStaticAsAFreshRunFindsIt) {
   PoolingSystem::baseCapacity = 3;
   UIManager::stateScreens[EGamestate::Menu] = {};
   platform::SignalHub::Get<SettingsClosedSignal>().AddListener([] {});
-  const platform::Prefab& slot = platform::PrefabRegistry::Register("Slot", [](platform::GameObject&) {});
 
   ResetRunStatics();
 
@@ -35,8 +33,6 @@ TEST_F(RunStaticsTest, ResetLeavesEveryRunWideStaticAsAFreshRunFindsIt) {
   EXPECT_EQ(PoolingSystem::baseCapacity, PoolingSystem::kDefaultBaseCapacity);
   EXPECT_TRUE(UIManager::stateScreens.empty());
   EXPECT_EQ(platform::SignalHub::Get<SettingsClosedSignal>().listenerCount(), 0u);
-  EXPECT_EQ(platform::PrefabRegistry::Find("Slot"), nullptr);
-  EXPECT_FALSE(slot.registered());
 }
 
 }  // namespace
