@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cassert>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -159,14 +160,10 @@ bool SqlitePrefsStore::TryFileAgain() {
   if (!retry_ || Open() != OpenResult::Opened) return false;
   retry_ = false;
   Log::Info("Preferences store " + file_.string() + " can be written again");
-  // What was saved in the meantime goes to the file, in the order of the keys.
-  const auto pending = std::move(unsaved_);
+  // What was saved in the meantime goes to the file together.
+  const std::vector<PrefsChange> pending(unsaved_.begin(), unsaved_.end());
   unsaved_.clear();
-  for (const auto& [key, value] : pending)
-    if (value)
-      Set(key, *value);
-    else
-      Delete(key);
+  Write(pending);
   return true;
 }
 
@@ -210,40 +207,66 @@ std::optional<std::string> SqlitePrefsStore::Get(const std::string& key) const {
   return result;
 }
 
-void SqlitePrefsStore::Set(const std::string& key, const std::string& value) {
-  if (!db_) {
-    fallback_.Set(key, value);
-    unsaved_[key] = value;
-    TryFileAgain();
-    return;
-  }
+bool SqlitePrefsStore::Apply(const PrefsChange& change) {
+  const auto& [key, value] = change;
   sqlite3_stmt* statement = nullptr;
-  bool done = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)", -1, &statement,
-                                 nullptr) == SQLITE_OK;
+  const char* sql =
+      value ? "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)" : "DELETE FROM prefs WHERE key = ?1";
+  bool done = sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) == SQLITE_OK;
   if (done) {
     sqlite3_bind_text(statement, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    sqlite3_bind_text(statement, 2, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    if (value) sqlite3_bind_text(statement, 2, value->c_str(), static_cast<int>(value->size()), SQLITE_TRANSIENT);
     done = sqlite3_step(statement) == SQLITE_DONE;
   }
   sqlite3_finalize(statement);
-  if (!done) Log::Error("Preferences store could not save '" + key + "': " + sqlite3_errmsg(db_));
+  if (!done)
+    Log::Error("Preferences store could not " + std::string(value ? "save '" : "delete '") + key +
+               "': " + sqlite3_errmsg(db_));
+  return done;
 }
 
-void SqlitePrefsStore::Delete(const std::string& key) {
+void SqlitePrefsStore::Set(const std::string& key, const std::string& value) { Write({{key, value}}); }
+
+void SqlitePrefsStore::Delete(const std::string& key) { Write({{key, std::nullopt}}); }
+
+void SqlitePrefsStore::Write(const std::vector<PrefsChange>& changes) {
   if (!db_) {
-    fallback_.Delete(key);
-    unsaved_[key] = std::nullopt;
+    for (const auto& [key, value] : changes) {
+      if (value)
+        fallback_.Set(key, *value);
+      else
+        fallback_.Delete(key);
+      unsaved_[key] = value;
+    }
     TryFileAgain();
     return;
   }
-  sqlite3_stmt* statement = nullptr;
-  bool done = false;
-  if (sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?1", -1, &statement, nullptr) == SQLITE_OK) {
-    sqlite3_bind_text(statement, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    done = sqlite3_step(statement) == SQLITE_DONE;
+  if (changes.size() == 1) {
+    Apply(changes.front());
+    return;
   }
-  sqlite3_finalize(statement);
-  if (!done) Log::Error("Preferences store could not delete '" + key + "': " + sqlite3_errmsg(db_));
+  if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    Log::Error(std::string("Preferences store could not start a transaction: ") + sqlite3_errmsg(db_));
+    return;
+  }
+  for (const PrefsChange& change : changes)
+    if (!Apply(change)) {
+      sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+      return;
+    }
+  if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    Log::Error(std::string("Preferences store could not commit: ") + sqlite3_errmsg(db_));
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+}
+
+void PrefsStore::Write(const std::vector<PrefsChange>& changes) {
+  for (const auto& [key, value] : changes) {
+    if (value)
+      Set(key, *value);
+    else
+      Delete(key);
+  }
 }
 
 namespace {
@@ -251,22 +274,46 @@ std::unique_ptr<PrefsStore>& Installed() {
   static std::unique_ptr<PrefsStore> store = std::make_unique<MemoryPrefsStore>();
   return store;
 }
+
+// The changes of the open batches, by key; none while no batch is open.
+int batchDepth = 0;
+std::map<std::string, std::optional<std::string>>& Pending() {
+  static std::map<std::string, std::optional<std::string>> pending;
+  return pending;
+}
+
+std::optional<std::string> Read(const std::string& key) {
+  if (batchDepth > 0)
+    if (auto found = Pending().find(key); found != Pending().end()) return found->second;
+  return Prefs::Store().Get(key);
+}
+
+void Change(const std::string& key, std::optional<std::string> value) {
+  if (batchDepth > 0) {
+    Pending()[key] = std::move(value);
+    return;
+  }
+  if (value)
+    Prefs::Store().Set(key, *value);
+  else
+    Prefs::Store().Delete(key);
+}
 }  // namespace
 
 void Prefs::Use(std::unique_ptr<PrefsStore> store) { Installed() = std::move(store); }
 
 PrefsStore& Prefs::Store() { return *Installed(); }
 
-bool Prefs::HasKey(const std::string& key) { return Store().Get(key).has_value(); }
+bool Prefs::HasKey(const std::string& key) { return Read(key).has_value(); }
 
 std::string Prefs::GetString(const std::string& key, const std::string& defaultValue) {
-  return Store().Get(key).value_or(defaultValue);
+  return Read(key).value_or(defaultValue);
 }
 
-void Prefs::SetString(const std::string& key, const std::string& value) { Store().Set(key, value); }
+void Prefs::SetString(const std::string& key, const std::string& value) { Change(key, value); }
 
 int Prefs::GetInt(const std::string& key, int defaultValue) {
-  auto value = Store().Get(key);
+  auto value = Read(key);
   if (!value) return defaultValue;
   try {
     return std::stoi(*value);
@@ -275,10 +322,10 @@ int Prefs::GetInt(const std::string& key, int defaultValue) {
   }
 }
 
-void Prefs::SetInt(const std::string& key, int value) { Store().Set(key, std::to_string(value)); }
+void Prefs::SetInt(const std::string& key, int value) { Change(key, std::to_string(value)); }
 
 float Prefs::GetFloat(const std::string& key, float defaultValue) {
-  auto value = Store().Get(key);
+  auto value = Read(key);
   if (!value) return defaultValue;
   try {
     return std::stof(*value);
@@ -291,10 +338,22 @@ void Prefs::SetFloat(const std::string& key, float value) {
   std::ostringstream text;
   text.precision(9);
   text << value;
-  Store().Set(key, text.str());
+  Change(key, text.str());
 }
 
-void Prefs::DeleteKey(const std::string& key) { Store().Delete(key); }
+void Prefs::DeleteKey(const std::string& key) { Change(key, std::nullopt); }
+
+PrefsBatch::PrefsBatch() { ++batchDepth; }
+
+PrefsBatch::~PrefsBatch() {
+  assert(batchDepth > 0);
+  if (--batchDepth > 0) return;
+  std::vector<PrefsChange> changes(Pending().begin(), Pending().end());
+  Pending().clear();
+  if (!changes.empty()) Prefs::Store().Write(changes);
+}
+
+bool PrefsBatch::Open() { return batchDepth > 0; }
 
 std::filesystem::path DefaultDataDirectory() {
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::filesystem::path(xdg) / "vendaloo";

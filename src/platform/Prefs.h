@@ -6,10 +6,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct sqlite3;
 
 namespace platform {
+
+// A set (a value) or a delete (none) of one key.
+using PrefsChange = std::pair<std::string, std::optional<std::string>>;
 
 class PrefsStore {
  public:
@@ -17,6 +22,9 @@ class PrefsStore {
   virtual std::optional<std::string> Get(const std::string& key) const = 0;
   virtual void Set(const std::string& key, const std::string& value) = 0;
   virtual void Delete(const std::string& key) = 0;
+  // Several changes that land together or not at all; a store without transactions applies
+  // them one by one.
+  virtual void Write(const std::vector<PrefsChange>& changes);
 };
 
 class MemoryPrefsStore : public PrefsStore {
@@ -45,6 +53,8 @@ class SqlitePrefsStore : public PrefsStore {
   std::optional<std::string> Get(const std::string& key) const override;
   void Set(const std::string& key, const std::string& value) override;
   void Delete(const std::string& key) override;
+  // One transaction: a crash leaves either every change or none.
+  void Write(const std::vector<PrefsChange>& changes) override;
 
   const std::filesystem::path& file() const { return file_; }
   // Where a broken file was moved, if one was.
@@ -59,6 +69,7 @@ class SqlitePrefsStore : public PrefsStore {
   void SetAside();
   void ReadIntoMemory();
   bool TryFileAgain();
+  bool Apply(const PrefsChange& change);
 
   std::filesystem::path file_;
   std::optional<std::filesystem::path> setAside_;
@@ -82,6 +93,19 @@ class Prefs {
   static float GetFloat(const std::string& key, float defaultValue = 0);
   static void SetFloat(const std::string& key, float value);
   static void DeleteKey(const std::string& key);
+};
+
+// While one lives, Prefs collects its sets and deletes (and reads them back) and hands them to
+// the store as one Write when the outermost batch ends: a change of two records that belong
+// together (money and the claim that paid it) is stored whole or not at all.
+class PrefsBatch {
+ public:
+  PrefsBatch();
+  ~PrefsBatch();
+  PrefsBatch(const PrefsBatch&) = delete;
+  PrefsBatch& operator=(const PrefsBatch&) = delete;
+
+  static bool Open();
 };
 
 // $XDG_DATA_HOME/vendaloo, else ~/.local/share/vendaloo; --data-dir overrides it.

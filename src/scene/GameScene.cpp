@@ -2,6 +2,7 @@
 
 #include "platform/SceneManager.h"
 #include "scene/BluePrintTemplates.h"
+#include "scene/DailyMissionsContent.h"
 #include "scene/DetailTemplates.h"
 #include "scene/DrawingStage.h"
 #include "scene/FightSettings.h"
@@ -10,6 +11,7 @@
 #include "scene/InstallersBuilder.h"
 #include "scene/LevelContent.h"
 #include "scene/LevelStage.h"
+#include "scene/MultiplierDialContent.h"
 #include "scene/ScreensBuilder.h"
 #include "scene/ShopCatalogues.h"
 #include "scene/StatesBuilder.h"
@@ -24,6 +26,8 @@ void RegisterGameScene() {
   RegisterFightContent();
   RegisterShopContent();
   RegisterLevelContent();
+  RegisterDailyMissionsContent();
+  RegisterMultiplierDialContent();
   platform::SceneManager::RegisterScene(kGameSceneIndex, [](platform::Scene&) {
     BuildScreens();
     BuildStates();

@@ -256,3 +256,65 @@ TEST(DataDirectoryTest, FollowsXdgDataHomeThenHome) {
 }
 
 }  // namespace
+
+// Two records that change together: a process ended inside the batch stores neither, one that
+// closed it stores both, and reads inside the batch already see its changes.
+TEST_F(PrefsTest, ABatchLandsWholeOrNotAtAll) {
+  for (const bool closeBatch : {false, true}) {
+    SCOPED_TRACE(closeBatch ? "closed" : "ended inside");
+    fs::remove_all(directory_);
+    {
+      SqlitePrefsStore store(file());
+      store.Set("saveKey", "money 0");
+      store.Set("dailyMissionsKey", "unclaimed");
+    }
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      Prefs::Use(std::make_unique<SqlitePrefsStore>(file()));
+      {
+        PrefsBatch batch;
+        Prefs::SetString("saveKey", "money 250");
+        Prefs::SetString("dailyMissionsKey", "claimed");
+        Prefs::DeleteKey("gone");
+        if (Prefs::GetString("saveKey") != "money 250" || !PrefsBatch::Open()) _exit(2);
+        if (!closeBatch) _exit(0);
+      }
+      _exit(PrefsBatch::Open() ? 3 : 0);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    SqlitePrefsStore reopened(file());
+    EXPECT_EQ(reopened.Get("saveKey"), std::optional<std::string>(closeBatch ? "money 250" : "money 0"));
+    EXPECT_EQ(reopened.Get("dailyMissionsKey"), std::optional<std::string>(closeBatch ? "claimed" : "unclaimed"));
+  }
+}
+
+TEST_F(PrefsTest, NestedBatchesWriteOnceWhenTheOutermostEnds) {
+  struct CountingStore : MemoryPrefsStore {
+    int writes = 0;
+    void Write(const std::vector<PrefsChange>& changes) override {
+      ++writes;
+      MemoryPrefsStore::Write(changes);
+    }
+  };
+  auto owned = std::make_unique<CountingStore>();
+  CountingStore& store = *owned;
+  Prefs::Use(std::move(owned));
+  {
+    PrefsBatch outer;
+    Prefs::SetInt("a", 1);
+    {
+      PrefsBatch inner;
+      Prefs::SetInt("b", 2);
+    }
+    EXPECT_EQ(store.writes, 0);
+    EXPECT_FALSE(store.Get("b"));
+    EXPECT_EQ(Prefs::GetInt("b"), 2);
+  }
+  EXPECT_EQ(store.writes, 1);
+  EXPECT_EQ(store.Get("a"), std::optional<std::string>("1"));
+  EXPECT_EQ(store.Get("b"), std::optional<std::string>("2"));
+}
