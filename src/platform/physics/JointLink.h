@@ -23,6 +23,9 @@ struct JointLink {
   std::unique_ptr<btFixedConstraint> constraint;
   btJointFeedback feedback;
   btVector3 anchorInA{0, 0, 0};  // the joint's point in body A's frame, for the torque about it
+  // Unbreakable, between a dynamic body and one physics does not move (kinematic or the world):
+  // after each step the dynamic body is put back exactly where the joint holds it.
+  bool pins = false;
 };
 
 }  // namespace platform

@@ -85,6 +85,7 @@ void PhysicsWorld::PhysicsStep(float deltaTime) {
   }
   bullet_->world.stepSimulation(deltaTime, 0);
   ++steps_;
+  ProjectPins();
   WriteBack();
   PlaceStandalones(true);
   BreakOverloadedJoints();

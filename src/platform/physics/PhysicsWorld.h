@@ -6,7 +6,10 @@
 // Unbreakable fixed joints between dynamic bodies are welded: the bodies they hold together are
 // simulated as one Bullet body with a compound shape, which is both far cheaper and perfectly
 // stiff. Destroying such a joint splits the welded body again at the next step. Breakable joints
-// and joints to kinematic bodies or the world stay Bullet constraints.
+// and joints to kinematic bodies or the world stay Bullet constraints. A constraint alone lets a
+// heavy welded body sag from the kinematic body it hangs on, and contacts push it further away,
+// so an unbreakable one also pins: after the step the dynamic side is set back onto the joint's
+// pose with the kinematic side's motion (the body still collides and reports its contacts).
 //
 // Determinism: bodies, colliders and joints are kept in registration order and every callback is
 // sent in a fixed order, so two runs of the same scene produce bit-identical poses.
@@ -30,6 +33,7 @@ namespace platform {
 class Collider;
 class FixedJoint;
 class Rigidbody;
+struct JointLink;
 struct MassProperties;
 struct RaycastHit;
 struct SimBody;
@@ -108,6 +112,7 @@ class PhysicsWorld : public EngineModule {
   void Link(FixedJoint& joint);
   void Unlink(FixedJoint& joint);
   void CreatePendingLinks();
+  void ProjectPins();
   void BreakOverloadedJoints();
 
   std::vector<Collider*> Overlap(const btCollisionShape& shape, const btTransform& pose, std::uint32_t layerMask);
@@ -131,6 +136,7 @@ class PhysicsWorld : public EngineModule {
   std::vector<std::unique_ptr<SimBody>> groups_;
   std::vector<Rigidbody*> dirtyBodies_;
   std::vector<FixedJoint*> pendingLinks_;
+  std::vector<std::weak_ptr<JointLink>> pins_;  // in the order they were made
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // PhysicsWorld, the joint side: which bodies a joint holds, the Bullet constraints of the joints
 // that are not welded, and breaking under load.
 #include <algorithm>
+#include <cassert>
 #include <map>
 #include <tuple>
 
@@ -89,7 +90,40 @@ void PhysicsWorld::CreatePendingLinks() {
     for (int axis = 0; axis < 6; ++axis) constraint->setParam(BT_CONSTRAINT_STOP_ERP, kJointErp, axis);
     joint->link_ = std::make_shared<JointLink>(bullet_->world, std::move(constraint), disableCollisions);
     joint->link_->anchorInA = frameInA.getOrigin();
+    const bool bDynamic = simB && simB->kind == SimBody::Kind::Dynamic;
+    if (joint->unbreakable() && (simA->kind == SimBody::Kind::Dynamic) != bDynamic) {
+      joint->link_->pins = true;
+      pins_.push_back(joint->link_);
+    }
     if (joint->unbreakable() && simB) shared.emplace(key, joint->link_);
+  }
+}
+
+void PhysicsWorld::ProjectPins() {
+  std::erase_if(pins_, [](const std::weak_ptr<JointLink>& pin) { return pin.expired(); });
+  std::vector<const btRigidBody*> pinned;
+  for (const std::weak_ptr<JointLink>& weak : pins_) {
+    const std::shared_ptr<JointLink> pin = weak.lock();
+    btFixedConstraint& constraint = *pin->constraint;
+    btRigidBody& a = constraint.getRigidBodyA();
+    btRigidBody& b = constraint.getRigidBodyB();
+    const bool heldIsA = !a.isStaticOrKinematicObject();
+    btRigidBody& held = heldIsA ? a : b;
+    const btRigidBody& anchor = heldIsA ? b : a;
+    assert(!held.isStaticOrKinematicObject() && anchor.isStaticOrKinematicObject() && "a pin holds a dynamic body");
+    // A body held by two anchors follows the first; both cannot be met once they move apart.
+    if (std::find(pinned.begin(), pinned.end(), &held) != pinned.end()) continue;
+    pinned.push_back(&held);
+    const btVector3 velocity = anchor.getLinearVelocity();
+    const btVector3 spin = anchor.getAngularVelocity();
+    if (!held.isActive() && velocity.isZero() && spin.isZero()) continue;
+    const btTransform& anchorFrame = heldIsA ? constraint.getFrameOffsetB() : constraint.getFrameOffsetA();
+    const btTransform& heldFrame = heldIsA ? constraint.getFrameOffsetA() : constraint.getFrameOffsetB();
+    held.setCenterOfMassTransform(anchor.getWorldTransform() * anchorFrame * heldFrame.inverse());
+    held.setLinearVelocity(velocity + spin.cross(held.getCenterOfMassPosition() - anchor.getCenterOfMassPosition()));
+    held.setAngularVelocity(spin);
+    if (!velocity.isZero() || !spin.isZero()) held.activate(true);
+    bullet_->world.updateSingleAabb(&held);
   }
 }
 

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+#include <vector>
+
 #include "PhysicsScene.h"
 #include "platform/physics/FixedJoint.h"
 #include "platform/physics/Physics.h"
@@ -148,3 +153,44 @@ TEST_P(JointTest, ABreakableJointHoldsALightLoadAndBreaksUnderAHeavyOne) {
 }
 
 }  // namespace
+
+// A small fighter as the game builds one: a block of welded balls hanging by its corner on a
+// kinematic pilot, which carries it down and on until its lowest row is pressed into the ground.
+// Neither its weight nor the ground may pull a jointed pair apart.
+TEST(JointHangTest, AFighterHangsRigidlyOnItsKinematicPilotEvenPressedIntoTheGround) {
+  Engine engine;
+  MakeGround();
+  constexpr float kBall = 0.5f, kSpacing = 0.2f;
+  GameObject& pilot = MakeBall({0, 2, 0}, 0.4f, "pilot");
+  BodyOf(pilot).SetIsKinematic(true);
+  std::vector<GameObject*> balls;
+  for (int row = 0; row < 4; ++row)
+    for (int column = 0; column < 8; ++column)
+      balls.push_back(&MakeBall({0.2f + column * kSpacing, 2 - row * kSpacing, 0}, kBall));
+  std::vector<std::pair<GameObject*, GameObject*>> pairs;
+  auto join = [&](GameObject& a, GameObject& b) {
+    a.AddComponent<FixedJoint>().SetConnectedBody(&BodyOf(b));
+    b.AddComponent<FixedJoint>().SetConnectedBody(&BodyOf(a));
+    pairs.emplace_back(&a, &b);
+  };
+  for (size_t i = 0; i < balls.size(); ++i)
+    for (size_t j = i + 1; j < balls.size(); ++j)
+      if (Distance(*balls[i], *balls[j]) < 1.5f * kSpacing) join(*balls[i], *balls[j]);
+  for (GameObject* ball : balls)
+    if (Distance(pilot, *ball) < 0.3f) join(pilot, *ball);
+  std::vector<float> rest;
+  for (const auto& [a, b] : pairs) rest.push_back(Distance(*a, *b));
+
+  float stretch = 0;
+  for (int step = 0; step < 150; ++step) {
+    // Down until the lowest balls sink a third of a ball into the ground, sideways all along.
+    if (pilot.transform().position().y > 0.7f) pilot.transform().Translate({0, -0.03f, 0});
+    pilot.transform().Translate({0.02f, 0, 0});
+    engine.Tick(0.02f);
+    for (size_t k = 0; k < pairs.size(); ++k)
+      stretch = std::max(stretch, std::abs(Distance(*pairs[k].first, *pairs[k].second) - rest[k]));
+  }
+  EXPECT_LT(stretch, 0.05f * kBall);
+  // Carried all the way: the far corner is where the pilot holds it.
+  EXPECT_NEAR(balls.back()->transform().position().x - pilot.transform().position().x, 0.2f + 7 * kSpacing, 0.01f);
+}
