@@ -157,14 +157,13 @@ void AutoPlayer::Steer(tovarn::GameData& game) {
 
 void AutoPlayer::PressRestart() {
   steps_.clear();
-  if (holding_) steps_.push_back({platform::PointerEventType::Release, holdAt_});
+  // Lifted off the stick and straight onto the button, as a quick finger does.
+  if (holding_) platform::Input::FeedPointerRelease(holdAt_);
   holding_ = false;
   stage_ = Stage::Done;
   auto* overlay = platform::FindObjectOfType<tovarn::CommonCanvasComponent>(true);
   if (!overlay || !overlay->restartTrigger) return;
-  const glm::vec2 button = Centre(overlay->restartTrigger->gameObject());
-  steps_.push_back({platform::PointerEventType::Move, button});
-  PlanTap(button);
+  PlanTap(Centre(overlay->restartTrigger->gameObject()));
 }
 
 void AutoPlayer::BeforeFrame() {

@@ -74,10 +74,16 @@ class DrawingE2ETest : public ::testing::Test {
   }
 
   // Plays a pointer script: a press at the first point, moves through the others a few pixels
-  // a frame, and the release; then runs the frames it takes.
-  void Stroke(const std::vector<glm::vec2>& points, float pixelsPerFrame = 14) {
+  // a frame, and the release; then runs the frames it takes. `liftedFromAHold`: the finger is
+  // already down there and is lifted and put down again between two frames.
+  void Stroke(const std::vector<glm::vec2>& points, float pixelsPerFrame = 14, bool liftedFromAHold = false) {
     platform::PointerScript script;
     long long frame = 0;
+    if (liftedFromAHold) {
+      script.Press(frame, ToReference(points.front()));
+      frame += 5;
+      script.Release(frame, ToReference(points.front()));
+    }
     script.Press(frame, ToReference(points.front()));
     for (size_t i = 1; i < points.size(); ++i) {
       const glm::vec2 from = points[i - 1];
@@ -158,6 +164,17 @@ TEST_F(DrawingE2ETest, StrokeThroughEveryZoneFinishesTheDrawingAndJoinsTheBalls)
   }
   const platform::Ref<PlaneElementComponent> seat(Player().spawningObjectComponents.front().Get());
   EXPECT_TRUE(Player().characterComponent->contactingElementsDictionary.contains(seat));
+}
+
+// The finger that held the last fight or tapped the last button, lifted and put down again
+// between two frames: the press after the release starts the stroke.
+TEST_F(DrawingE2ETest, AReleaseAndAPressInOneFrameStartAStroke) {
+  ASSERT_TRUE(Ready());
+  Stroke(ThroughEveryZone(), 14, true);
+  RunUntil([&] { return !Drawing().isDrawingNow; }, 1000);
+  EXPECT_TRUE(Game().allDetailsWereConnected);
+  EXPECT_GT(ActiveBalls(), 0);
+  EXPECT_EQ(ActiveBalls(), Drawing().inkSpent);
 }
 
 TEST_F(DrawingE2ETest, StrokeThatReachesTheLastZoneWithTheLastInkFinishesWithoutARestart) {

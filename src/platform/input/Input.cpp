@@ -47,7 +47,12 @@ void InputModule::BeginFrame() {
   FeedScriptedEvents();
   const glm::vec2 previous = position;
   pressed = released = false;
-  for (const PointerEvent& event : pending_) {
+  size_t taken = 0;
+  for (; taken < pending_.size(); ++taken) {
+    const PointerEvent& event = pending_[taken];
+    // Readers of one frame take its press before its release: a press after this frame's
+    // release waits for the next frame, or it would seem lifted at once.
+    if (event.type == PointerEventType::Press && !held && released) break;
     position = event.position;
     hasPosition = true;
     if (event.type == PointerEventType::Press && !held) {
@@ -58,7 +63,7 @@ void InputModule::BeginFrame() {
       released = true;
     }
   }
-  pending_.clear();
+  pending_.erase(pending_.begin(), pending_.begin() + static_cast<long>(taken));
   delta = position - previous;
   typed.swap(pendingTyped_);
   pendingTyped_.clear();

@@ -4,7 +4,8 @@
 //
 // Positions are screen pixels, origin bottom left. Feeds arrive between frames (from the
 // window's callbacks or a pointer script); the frame that follows sees them, so a press and
-// a release fed before the same frame are both reported by it.
+// a release fed before the same frame are both reported by it. A press fed after a release
+// is reported by the frame after that release's.
 #include <glm/glm.hpp>
 #include <string>
 #include <vector>

@@ -179,6 +179,27 @@ TEST(PointerScriptTest, ScriptedEventsArriveOnTheirFrameScaledToTheScreen) {
   EXPECT_FALSE(frame(8).pressed || frame(8).released || frame(8).held);
 }
 
+// Lifted and put down again between two frames: the release comes first, the press a frame
+// later, so no reader of the first frame takes the new press as lifted at once.
+TEST(PointerScriptTest, AReleaseAndAPressInOneFrameAreReportedInTheirOrder) {
+  Engine engine;
+  Input::FeedPointerPress({10, 10});
+  engine.Tick(0.02f);
+  Input::FeedPointerRelease({10, 10});
+  Input::FeedPointerPress({300, 400});
+  Input::FeedPointerMove({310, 420});
+  engine.Tick(0.02f);
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  EXPECT_FALSE(Input::GetMouseButtonDown(0) || Input::GetMouseButton(0));
+  EXPECT_EQ(Input::mousePosition(), glm::vec3(10, 10, 0));
+  engine.Tick(0.02f);
+  EXPECT_TRUE(Input::GetMouseButtonDown(0) && Input::GetMouseButton(0));
+  EXPECT_FALSE(Input::GetMouseButtonUp(0));
+  EXPECT_EQ(Input::mousePosition(), glm::vec3(310, 420, 0));
+  engine.Tick(0.02f);
+  EXPECT_TRUE(Input::GetMouseButton(0) && !Input::GetMouseButtonDown(0));
+}
+
 // The real mouse waits only while a scripted press is held, not for the whole script.
 TEST(PointerScriptTest, TheScriptHoldsThePointerOnlyBetweenItsPressAndRelease) {
   Engine engine;
