@@ -8,8 +8,10 @@
 #include "platform/Ref.h"
 
 namespace platform {
+class GameObject;
 class MultiTargetCamera;
-}
+class RectTransform;
+}  // namespace platform
 
 namespace vendaloo {
 
@@ -20,6 +22,9 @@ class EnemieTargetingSystem : public tovarn::GameSystemWithScreen<tovarn::GameUI
   platform::Ref<platform::MultiTargetCamera> _cameraMultiTarget;
 
   void OnUpdate() override;
+
+  // How far the arrow's disc and turning tip reach from its centre, in screen pixels.
+  static float Reach(platform::GameObject& arrow, platform::RectTransform* turning);
 };
 
 }  // namespace vendaloo
