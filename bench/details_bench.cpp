@@ -5,12 +5,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "FrameBudget.h"
+#include "RecordingReporter.h"
 #include "details/DragItemPlacerSystem.h"
 #include "framework/injection/InjectionsInstaller.h"
 #include "framework/records/GameConfig.h"
@@ -83,25 +83,14 @@ void BM_CheckItemPos(benchmark::State& state) {
 }
 BENCHMARK(BM_CheckItemPos)->Arg(150)->Arg(300);
 
-class RecordingReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto small = reporter.times.find("BM_CheckItemPos/150");
-  const auto large = reporter.times.find("BM_CheckItemPos/300");
-  if (small != reporter.times.end() && large != reporter.times.end() && small->second > 0)
-    std::printf("BM_CheckItemPos: 300 balls / 150 balls = %.2f\n", large->second / small->second);
+  if (const auto ratio = reporter.Ratio("BM_CheckItemPos/300", "BM_CheckItemPos/150"))
+    std::printf("BM_CheckItemPos: 300 balls / 150 balls = %.2f\n", *ratio);
   benchmark::Shutdown();
   return 0;
 }

@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 
 #include "FrameBudget.h"
+#include "RecordingReporter.h"
 #include "framework/records/GameData.h"
 #include "framework/states/Bootstrap.h"
 #include "levels/EnemyConfig.h"
@@ -122,26 +122,15 @@ void BM_LevelSetUp(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelSetUp)->Arg(0)->Arg(4)->Unit(benchmark::kMillisecond);
 
-class RecordingReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   RecordingReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto small = reporter.times.find("BM_EnemySetUp/0");
-  const auto large = reporter.times.find("BM_EnemySetUp/1");
-  if (small != reporter.times.end() && large != reporter.times.end() && small->second > 0)
-    std::printf("enemy set-up: largest boss / smallest enemy = %.2f in time, %.2f in balls\n",
-                large->second / small->second, static_cast<double>(Extreme(1).balls) / Extreme(0).balls);
+  if (const auto ratio = reporter.Ratio("BM_EnemySetUp/1", "BM_EnemySetUp/0"))
+    std::printf("enemy set-up: largest boss / smallest enemy = %.2f in time, %.2f in balls\n", *ratio,
+                static_cast<double>(Extreme(1).balls) / Extreme(0).balls);
   benchmark::Shutdown();
   return 0;
 }

@@ -6,14 +6,7 @@
 #include "framework/events/Event.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
-
-namespace platform {
-class Button;
-class GameObject;
-class Image;
-class Sprite;
-class Text;
-}  // namespace platform
+#include "platform/ui/UiForward.h"
 
 namespace vendaloo {
 

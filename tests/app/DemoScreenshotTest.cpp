@@ -3,76 +3,33 @@
 // blue, the UI's picture of the second camera's view shows the hero too, and the dragged pointer
 // leaves its dark stroke on the ground.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
 
 #include "app/DemoScene.h"
 #include "app/DemoUi.h"
 #include "platform/Engine.h"
 #include "platform/Screen.h"
 #include "platform/render/Camera.h"
+#include "support/Screenshot.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Rgb {
-  int r, g, b;
-};
-
-class Image {
- public:
-  explicit Image(const fs::path& path) {
-    unsigned char* data = stbi_load(path.string().c_str(), &width_, &height_, nullptr, 3);
-    if (data) pixels_.assign(data, data + static_cast<size_t>(width_) * height_ * 3);
-    stbi_image_free(data);
-  }
-  bool loaded() const { return !pixels_.empty(); }
-  int width() const { return width_; }
-  int height() const { return height_; }
-  // x, y in screen pixels, origin bottom left like the engine's.
-  Rgb At(int x, int y) const {
-    const size_t i = (static_cast<size_t>(height_ - 1 - y) * width_ + x) * 3;
-    return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
-  }
-
- private:
-  int width_ = 0, height_ = 0;
-  std::vector<unsigned char> pixels_;
-};
-
-bool XvfbAvailable() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+using screenshots::Picture;
+using screenshots::Rgb;
 
 class DemoScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!XvfbAvailable()) GTEST_SKIP() << "xvfb-run is not installed, so no X server can be started";
-    scratch_ = fs::temp_directory_path() / ("vendaloo-shot-" + std::to_string(::getpid()));
-    fs::create_directories(scratch_);
-  }
-  void TearDown() override {
-    if (!scratch_.empty()) fs::remove_all(scratch_);
+    if (!screenshots::XvfbInstalled()) GTEST_SKIP() << "xvfb-run is not installed, so no X server can be started";
   }
 
-  // Runs the window build; the sanitizers' leak check is off for the child because the GL
-  // driver keeps allocations until exit.
-  int Shoot(const std::string& arguments, const fs::path& png) const {
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1080x1920x24' '" +
-                                std::string(VENDALOO_BINARY) + "' --demo --screenshot '" + png.string() + "' " +
-                                arguments + " >'" + (scratch_ / "log").string() + "' 2>&1";
-    return std::system(command.c_str());
-  }
-  std::string Log() const {
-    std::ifstream file(scratch_ / "log");
-    return std::string(std::istreambuf_iterator<char>(file), {});
+  screenshots::Run Shoot(const std::string& arguments, const fs::path& png) const {
+    return screenshots::Game("--demo --screenshot '" + png.string() + "' " + arguments);
   }
 
   // Where the camera of the demo puts a world point on a screen of the image's size.
@@ -88,14 +45,15 @@ class DemoScreenshotTest : public ::testing::Test {
     return point;
   }
 
-  fs::path scratch_;
+  screenshots::ScratchFolder scratch_{"demo-shot"};
 };
 
 TEST_F(DemoScreenshotTest, LitBallStandsInFrontOfTheSky) {
   const fs::path png = scratch_ / "demo.png";
-  ASSERT_EQ(Shoot("--frames 20", png), 0) << Log();
-  const Image image(png);
-  ASSERT_TRUE(image.loaded()) << Log();
+  const screenshots::Run run = Shoot("--frames 20", png);
+  ASSERT_EQ(run.status, 0) << run.output;
+  const Picture image = Picture::Read(png);
+  ASSERT_FALSE(image.empty()) << run.output;
   EXPECT_EQ(image.width(), 540);
   EXPECT_EQ(image.height(), 960);
 
@@ -131,9 +89,10 @@ TEST_F(DemoScreenshotTest, DraggedPointerLeavesAStroke) {
     {"frame": 4, "type": "move", "x": 400, "y": 1330}, {"frame": 6, "type": "move", "x": 600, "y": 1330},
     {"frame": 8, "type": "move", "x": 880, "y": 1330}, {"frame": 9, "type": "release", "x": 880, "y": 1330}])";
   const fs::path png = scratch_ / "stroke.png";
-  ASSERT_EQ(Shoot("--frames 12 --input '" + script.string() + "'", png), 0) << Log();
-  const Image image(png);
-  ASSERT_TRUE(image.loaded()) << Log();
+  const screenshots::Run run = Shoot("--frames 12 --input '" + script.string() + "'", png);
+  ASSERT_EQ(run.status, 0) << run.output;
+  const Picture image = Picture::Read(png);
+  ASSERT_FALSE(image.empty()) << run.output;
   // Half way along the drag the pale ground turns to the pen's dark blue.
   const int x = image.width() / 2, y = image.height() - 1330 * image.height() / 1920;
   const Rgb stroke = image.At(x, y);

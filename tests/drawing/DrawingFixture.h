@@ -19,6 +19,7 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Signals.h"
+#include "platform/TypeName.h"
 
 namespace vendaloo::testing {
 
@@ -39,10 +40,11 @@ class DrawingTest : public ::testing::Test {
 
   static void ResetStatics() { tovarn::ResetRunStatics(); }
 
-  // Makes the system on its own object, fills its shared records and lets it look up its screen.
+  // Makes the system on its own object, named after its class, and fills its shared records; call
+  // its OnInit after any scene values are set.
   template <class T>
   T& AddSystem() {
-    T& system = platform::CreateGameObject(typeid(T).name()).template AddComponent<T>();
+    T& system = platform::CreateGameObject(platform::ClassName(typeid(T))).template AddComponent<T>();
     tovarn::InjectionsInstaller::Inject({&system}, {player.get(), config.get(), game.get()});
     return system;
   }

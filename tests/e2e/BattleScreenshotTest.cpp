@@ -2,13 +2,7 @@
 // burst with the cut-off spur falling, and the enemy's character dropping. The pictures are kept in
 // battle-shots/ under the working directory for a person to look at.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <climits>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
 #include <string>
 
 #include "BattleRun.h"
@@ -16,92 +10,43 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Screen.h"
-#include "platform/render/GlesRenderBackend.h"
-#include "platform/render/PngFile.h"
-#include "platform/render/RenderModule.h"
-#include "platform/render/Texture.h"
 #include "platform/render/Window.h"
+#include "support/Screenshot.h"
 
 namespace vendaloo::e2e {
 namespace {
 
-namespace fs = std::filesystem;
+using screenshots::Distance;
+using screenshots::Picture;
+using screenshots::Rgb;
 
-bool HasDisplay() {
-  const char* display = std::getenv("DISPLAY");
-  return display && *display;
-}
-
-struct Rgb {
-  float r, g, b;
-  float Luma() const { return 0.3f * r + 0.59f * g + 0.11f * b; }
-};
-
-class Shot {
- public:
-  explicit Shot(const platform::Texture& texture)
-      : width_(texture.width), height_(texture.height), pixels_(texture.pixels) {}
-  // The mean colour of a small square around a screen point (origin bottom left).
-  Rgb Around(glm::vec2 point, int half = 2) const {
-    Rgb sum{0, 0, 0};
-    int count = 0;
-    for (int dy = -half; dy <= half; ++dy)
-      for (int dx = -half; dx <= half; ++dx) {
-        const int x = static_cast<int>(point.x) + dx, y = static_cast<int>(point.y) + dy;
-        if (x < 0 || y < 0 || x >= width_ || y >= height_) continue;
-        const size_t i = (static_cast<size_t>(y) * width_ + x) * 4;
-        sum.r += pixels_[i];
-        sum.g += pixels_[i + 1];
-        sum.b += pixels_[i + 2];
-        ++count;
-      }
-    return {sum.r / count, sum.g / count, sum.b / count};
-  }
-
- private:
-  int width_, height_;
-  std::vector<uint8_t> pixels_;  // rows bottom to top, 4 bytes a pixel
-};
-
-// How far apart two colours are, whatever the skin the balls wear.
-float Distance(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 // The enemy's blue parts; the sky is a lighter, greener blue.
 bool PilotBlue(Rgb c) { return c.b > 110 && c.r < 110 && c.g < 140; }
 
 class BattleScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!HasDisplay()) GTEST_SKIP() << "needs a display; BattleScreenshotUnderXvfb runs it";
+    if (!screenshots::HasDisplay()) GTEST_SKIP() << "needs a display; BattleScreenshotUnderXvfb runs it";
     platform::Log::SetQuiet(true);
     platform::Prefs::Use(std::make_unique<platform::MemoryPrefsStore>());
     std::string error;
     window_ = platform::Window::Open({.width = 540, .height = 960, .vsync = false}, error);
     ASSERT_NE(window_, nullptr) << error;
-    engine_ = std::make_unique<platform::Engine>(platform::EngineOptions{.headless = false});
-    auto backend = platform::GlesRenderBackend::Create(error);
-    ASSERT_NE(backend, nullptr) << error;
-    engine_->Module<platform::RenderModule>().UseBackend(std::move(backend));
+    engine_ = screenshots::StartRendering(error);
+    ASSERT_NE(engine_, nullptr) << error;
     run_ = std::make_unique<BattleRun>(*engine_);
     run_->StartLevel();
-    fs::create_directories(kShots);
   }
   void TearDown() override {
     run_.reset();
-    if (engine_) engine_->Module<platform::RenderModule>().UseBackend(nullptr);
     engine_.reset();
     window_.reset();
   }
 
-  // Draws one more frame and keeps it as shots/<name>.png.
-  Shot Take(const std::string& name) {
+  // Draws one more frame and keeps it as battle-shots/<name>.png.
+  Picture Take(const std::string& name) {
     engine_->Tick(kFrame);
-    platform::Texture frame;
-    EXPECT_TRUE(engine_->Module<platform::RenderModule>().CaptureScreen(frame));
-    std::string error;
-    const fs::path path = fs::path(kShots) / (name + ".png");
-    EXPECT_TRUE(platform::WritePng(frame, path, error)) << error;
-    std::cout << "screenshot: " << fs::absolute(path).string() << "\n";
-    return Shot(frame);
+    return screenshots::Keep(*engine_, std::string(kShots) + "/" + name + ".png");
   }
 
   // Holds the main camera still, framing the box from in front of the fight, so the pictures do
@@ -119,7 +64,7 @@ class BattleScreenshotTest : public ::testing::Test {
 
   static constexpr const char* kShots = "battle-shots";
   std::unique_ptr<platform::Window> window_;
-  std::unique_ptr<platform::Engine> engine_;
+  screenshots::RenderingEngine engine_;
   std::unique_ptr<BattleRun> run_;
 };
 
@@ -155,7 +100,7 @@ TEST_F(BattleScreenshotTest, DamageTintsBurstsThrowFragmentsAndCutPiecesFall) {
     ball.AddDamage(static_cast<int>(lost[i] * ball.health->MaxHP()));
     tinted.emplace_back(ball);
   }
-  const Shot health = Take("1-health-levels");
+  const Picture health = Take("1-health-levels");
   auto at = [](const platform::Ref<BallComponent>& ball) { return BattleRun::OnScreen(ball->transform().position()); };
   for (int i = 1; i < 4; ++i)
     EXPECT_LT(health.Around(at(tinted[i])).Luma(), health.Around(at(tinted[i - 1])).Luma() - 15) << "ball " << i;
@@ -168,7 +113,7 @@ TEST_F(BattleScreenshotTest, DamageTintsBurstsThrowFragmentsAndCutPiecesFall) {
   const Rgb holdBefore = health.Around(at(tinted[0]));
   for (const auto& ball : joining) ball->AddDamage(1000);
   run.Seconds(0.3f + 0.3f);
-  const Shot burst = Take("2-burst-and-falling-spur");
+  const Picture burst = Take("2-burst-and-falling-spur");
   EXPECT_GT(Distance(burst.Around(BattleRun::OnScreen(tipAt)), tipBefore), 60) << "the spur's tip has fallen away";
   EXPECT_LT(Distance(burst.Around(at(tinted[0])), holdBefore), 20) << "the fighter holds";
   EXPECT_EQ(BattleRun::ActiveFragmentSets(0), 2);
@@ -177,14 +122,14 @@ TEST_F(BattleScreenshotTest, DamageTintsBurstsThrowFragmentsAndCutPiecesFall) {
   // bursts.
   const glm::vec3 rotorBefore = enemy.rotor->transform().position();
   PinCamera({rotorBefore.x - 2.2f, kGroundYPosition - 0.3f, 0}, {rotorBefore.x + 2.2f, rotorBefore.y + 2.0f, 0});
-  const Shot before = Take("3-enemy-before");
+  const Picture before = Take("3-enemy-before");
   EXPECT_TRUE(PilotBlue(before.Around(BattleRun::OnScreen(enemy.character->transform().position()))));
   enemy.neck[1]->AddDamage(1000);
   run.Seconds(0.3f + 0.4f);
   const glm::vec3 rotorAt = enemy.rotor->transform().position();
   const glm::vec3 pilotAt = enemy.character->transform().position();
   ASSERT_LT(pilotAt.y, rotorAt.y - 1.2f) << "hung 0.7 below its rotor, now well below";
-  const Shot dropping = Take("4-enemy-dropping");
+  const Picture dropping = Take("4-enemy-dropping");
   EXPECT_TRUE(PilotBlue(dropping.Around(BattleRun::OnScreen(pilotAt))));
   EXPECT_FALSE(PilotBlue(dropping.Around(BattleRun::OnScreen(rotorAt - glm::vec3(0, 0.7f, 0))))) << "its seat is empty";
   run.Seconds(1.5f);
@@ -193,21 +138,7 @@ TEST_F(BattleScreenshotTest, DamageTintsBurstsThrowFragmentsAndCutPiecesFall) {
 
 // Runs the screenshots in a virtual display. Skips only when no X server can be started.
 TEST(BattleScreenshotUnderXvfb, PassesInAVirtualDisplay) {
-  if (HasDisplay()) GTEST_SKIP() << "a display is present: BattleScreenshotTest runs directly";
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  char self[PATH_MAX] = {};
-  ASSERT_GT(readlink("/proc/self/exe", self, sizeof(self) - 1), 0);
-  const fs::path log = fs::temp_directory_path() / ("vendaloo-battle-shots-" + std::to_string(::getpid()) + ".log");
-  const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1080x1920x24' '" +
-                              std::string(self) + "' --gtest_filter='BattleScreenshotTest.*' >'" + log.string() +
-                              "' 2>&1";
-  const int status = std::system(command.c_str());
-  std::ifstream file(log);
-  const std::string output(std::istreambuf_iterator<char>(file), {});
-  fs::remove(log);
-  EXPECT_EQ(status, 0) << output;
-  EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
-  EXPECT_EQ(output.find("SKIPPED"), std::string::npos) << output;
+  screenshots::ExpectPassesInVirtualDisplay("BattleScreenshotTest.*");
 }
 
 }  // namespace

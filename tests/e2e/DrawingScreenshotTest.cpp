@@ -2,54 +2,23 @@
 // over every zone of the Default blueprint; after the scripted stroke of
 // DrawingFinishedStroke.json every ring has turned into a green tick and balls lie along it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#include <stb/stb_image.h>
+#include "support/Screenshot.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct Rgb {
-  int r, g, b;
-};
+using screenshots::Picture;
+using screenshots::Rgb;
 
-// The zones' screen positions on the 1080 x 1920 canvas, origin top left, as the script uses them.
+// The zones' centres on the 1080 x 1920 canvas, as the script uses them: origin top left.
 const std::vector<std::pair<int, int>> kZones{{125, 1058}, {236, 728},  {843, 728},
                                               {719, 1334}, {360, 1334}, {539, 1093}};
-
-class Screenshot {
- public:
-  explicit Screenshot(const fs::path& path) {
-    unsigned char* data = stbi_load(path.string().c_str(), &width_, &height_, nullptr, 3);
-    if (data) pixels_.assign(data, data + static_cast<size_t>(width_) * height_ * 3);
-    stbi_image_free(data);
-  }
-  bool loaded() const { return width_ == 1080 && height_ == 1920; }
-  Rgb At(int x, int y) const {  // origin top left
-    const size_t i = (static_cast<size_t>(y) * width_ + x) * 3;
-    return {pixels_[i], pixels_[i + 1], pixels_[i + 2]};
-  }
-  // Pixels of a square around (x, y) that match.
-  template <class Match>
-  int Count(int x, int y, int half, Match match) const {
-    int count = 0;
-    for (int dy = -half; dy <= half; ++dy)
-      for (int dx = -half; dx <= half; ++dx) count += match(At(x + dx, y + dy)) ? 1 : 0;
-    return count;
-  }
-
- private:
-  int width_ = 0, height_ = 0;
-  std::vector<unsigned char> pixels_;
-};
 
 bool Green(Rgb c) { return c.g > 150 && c.r < 140 && c.b < 140; }
 bool Orange(Rgb c) { return c.r > 200 && c.g > 120 && c.g < 210 && c.b < 90; }
@@ -59,42 +28,43 @@ bool BallSkyBlue(Rgb c) { return c.b > 170 && c.g > 120 && c.r < 150 && c.b > c.
 class DrawingScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    scratch_ = fs::temp_directory_path() / ("vendaloo-drawing-shot-" + std::to_string(::getpid()));
-    fs::create_directories(scratch_);
-  }
-  void TearDown() override {
-    if (!scratch_.empty()) fs::remove_all(scratch_);
+    if (!screenshots::XvfbInstalled()) GTEST_SKIP() << "xvfb-run is not installed";
   }
 
-  Screenshot Shoot(const std::string& arguments) const {
+  // The window build's last frame after `arguments`, on a fresh player's records.
+  Picture Shoot(const std::string& arguments) const {
     const fs::path png = scratch_ / "shot.png";
     fs::remove_all(scratch_ / "data");
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1080x1920x24' '" +
-                                std::string(VENDALOO_BINARY) + "' --width 1080 --height 1920 --data-dir '" +
-                                (scratch_ / "data").string() + "' --screenshot '" + png.string() + "' " + arguments +
-                                " >/dev/null 2>&1";
-    EXPECT_EQ(std::system(command.c_str()), 0) << command;
-    return Screenshot(png);
+    const screenshots::Run run =
+        screenshots::Game("--width 1080 --height 1920 --data-dir '" + (scratch_ / "data").string() +
+                          "' --screenshot '" + png.string() + "' " + arguments);
+    EXPECT_EQ(run.status, 0) << run.output;
+    return Picture::Read(png);
+  }
+  // Pixels of the square around a zone's point that match.
+  static int Count(const Picture& shot, int x, int yFromTop, int half, bool (*match)(Rgb)) {
+    return shot.Count(screenshots::Square(glm::vec2(x, shot.height() - 1 - yFromTop), half), match);
   }
 
-  fs::path scratch_;
+  screenshots::ScratchFolder scratch_{"drawing-shot"};
 };
 
 TEST_F(DrawingScreenshotTest, EmptyPlaneShowsARingOverEveryZone) {
-  const Screenshot shot = Shoot("--frames 40");
-  ASSERT_TRUE(shot.loaded());
-  for (const auto& [x, y] : kZones) EXPECT_GT(shot.Count(x, y, 48, Orange), 400) << "ring at " << x << ", " << y;
+  const Picture shot = Shoot("--frames 40");
+  ASSERT_EQ(shot.width(), 1080);
+  ASSERT_EQ(shot.height(), 1920);
+  for (const auto& [x, y] : kZones) EXPECT_GT(Count(shot, x, y, 48, Orange), 400) << "ring at " << x << ", " << y;
 }
 
 TEST_F(DrawingScreenshotTest, FinishedDrawingTicksEveryZoneAndLaysBallsAlongTheStroke) {
   const std::string script =
       (fs::path(VENDALOO_ASSETS_DIR).parent_path() / "tests/e2e/DrawingFinishedStroke.json").string();
-  const Screenshot shot = Shoot("--frames 245 --input '" + script + "'");
-  ASSERT_TRUE(shot.loaded());
-  for (const auto& [x, y] : kZones) EXPECT_GT(shot.Count(x, y, 44, Green), 1500) << "tick at " << x << ", " << y;
+  const Picture shot = Shoot("--frames 245 --input '" + script + "'");
+  ASSERT_EQ(shot.width(), 1080);
+  ASSERT_EQ(shot.height(), 1920);
+  for (const auto& [x, y] : kZones) EXPECT_GT(Count(shot, x, y, 44, Green), 1500) << "tick at " << x << ", " << y;
   // Between the two rotors the stroke ran straight: balls all the way.
-  for (int x = 330; x <= 750; x += 60) EXPECT_GT(shot.Count(x, 728, 10, BallSkyBlue), 100) << "ball at " << x;
+  for (int x = 330; x <= 750; x += 60) EXPECT_GT(Count(shot, x, 728, 10, BallSkyBlue), 100) << "ball at " << x;
 }
 
 }  // namespace

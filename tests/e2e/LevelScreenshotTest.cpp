@@ -2,13 +2,7 @@
 // and a boss level, and each theme's environment with both fighters as the launch shows them. The
 // pictures are kept in level-shots/ under the working directory for a person to look at.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <climits>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <iostream>
 #include <string>
 
 #include "BattleRun.h"
@@ -18,54 +12,20 @@
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Resources.h"
-#include "platform/render/GlesRenderBackend.h"
-#include "platform/render/PngFile.h"
-#include "platform/render/RenderModule.h"
-#include "platform/render/Texture.h"
 #include "platform/render/Window.h"
 #include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "scene/ThemeTemplates.h"
+#include "support/Screenshot.h"
 
 namespace vendaloo::e2e {
 namespace {
 
-namespace fs = std::filesystem;
+using screenshots::Distance;
+using screenshots::Picture;
+using screenshots::Rgb;
 
-bool HasDisplay() {
-  const char* display = std::getenv("DISPLAY");
-  return display && *display;
-}
-
-struct Rgb {
-  float r, g, b;
-};
-float Distance(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
 Rgb Of(const platform::Color& c) { return {c.r * 255, c.g * 255, c.b * 255}; }
-
-class Shot {
- public:
-  explicit Shot(const platform::Texture& texture)
-      : width_(texture.width), height_(texture.height), pixels_(texture.pixels) {}
-  Rgb At(int x, int y) const {
-    const size_t i = (static_cast<size_t>(std::clamp(y, 0, height_ - 1)) * width_ + std::clamp(x, 0, width_ - 1)) * 4;
-    return {float(pixels_[i]), float(pixels_[i + 1]), float(pixels_[i + 2])};
-  }
-  Rgb At(glm::vec2 p) const { return At(static_cast<int>(p.x), static_cast<int>(p.y)); }
-  // Pixels in the screen rectangle whose colour passes the test.
-  int Count(const platform::UiRect& rect, const std::function<bool(Rgb)>& test) const {
-    int count = 0;
-    for (int y = int(rect.y); y < int(rect.y + rect.height); ++y)
-      for (int x = int(rect.x); x < int(rect.x + rect.width); ++x) count += test(At(x, y)) ? 1 : 0;
-    return count;
-  }
-  int width() const { return width_; }
-  int height() const { return height_; }
-
- private:
-  int width_, height_;
-  std::vector<uint8_t> pixels_;
-};
 
 // The enemy's red balls, even through a theme's haze.
 bool EnemyRed(Rgb c) { return c.r > c.g + 35 && c.r > c.b + 35; }
@@ -73,16 +33,14 @@ bool EnemyRed(Rgb c) { return c.r > c.g + 35 && c.r > c.b + 35; }
 class LevelScreenshotTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!HasDisplay()) GTEST_SKIP() << "needs a display; LevelScreenshotUnderXvfb runs it";
+    if (!screenshots::HasDisplay()) GTEST_SKIP() << "needs a display; LevelScreenshotUnderXvfb runs it";
     platform::Log::SetQuiet(true);
     std::string error;
     window_ = platform::Window::Open({.width = 540, .height = 960, .vsync = false}, error);
     ASSERT_NE(window_, nullptr) << error;
-    fs::create_directories(kShots);
   }
   void TearDown() override {
     run_.reset();
-    if (engine_) engine_->Module<platform::RenderModule>().UseBackend(nullptr);
     engine_.reset();
     window_.reset();
   }
@@ -90,30 +48,22 @@ class LevelScreenshotTest : public ::testing::Test {
   // A player who has won `level` levels, at the drawing of the next one.
   void StartAt(int level) {
     run_.reset();
-    if (engine_) engine_->Module<platform::RenderModule>().UseBackend(nullptr);
     engine_.reset();
     platform::Prefs::Use(std::make_unique<platform::MemoryPrefsStore>());
     platform::Prefs::SetString("saveKey", "{\"levelCount\":" + std::to_string(level) +
                                               ",\"completedLevelCount\":" + std::to_string(level) + "}");
-    engine_ = std::make_unique<platform::Engine>(platform::EngineOptions{.headless = false});
     std::string error;
-    auto backend = platform::GlesRenderBackend::Create(error);
-    ASSERT_NE(backend, nullptr) << error;
-    engine_->Module<platform::RenderModule>().UseBackend(std::move(backend));
+    engine_ = screenshots::StartRendering(error);
+    ASSERT_NE(engine_, nullptr) << error;
     run_ = std::make_unique<BattleRun>(*engine_);
     run_->StartLevel();
     run_->Frames(10);
   }
 
-  Shot Take(const std::string& name) {
+  // Draws one more frame and keeps it as level-shots/<name>.png.
+  Picture Take(const std::string& name) {
     engine_->Tick(1.0f / 50.0f);
-    platform::Texture frame;
-    EXPECT_TRUE(engine_->Module<platform::RenderModule>().CaptureScreen(frame));
-    std::string error;
-    const fs::path path = fs::path(kShots) / (name + ".png");
-    EXPECT_TRUE(platform::WritePng(frame, path, error)) << error;
-    std::cout << "screenshot: " << fs::absolute(path).string() << "\n";
-    return Shot(frame);
+    return screenshots::Keep(*engine_, std::string(kShots) + "/" + name + ".png");
   }
 
   static const ThemeConfig& Theme(ThemeType theme) {
@@ -128,7 +78,7 @@ class LevelScreenshotTest : public ::testing::Test {
 
   static constexpr const char* kShots = "level-shots";
   std::unique_ptr<platform::Window> window_;
-  std::unique_ptr<platform::Engine> engine_;
+  screenshots::RenderingEngine engine_;
   std::unique_ptr<BattleRun> run_;
 };
 
@@ -142,7 +92,7 @@ TEST_F(LevelScreenshotTest, TheDrawingScreenShowsTheLoopAndTheArmedEnemyOnItsSky
                        Case{19, "drawing-L19-ufo-boss", ThemeType::Ufo}}) {
     SCOPED_TRACE(c.name);
     StartAt(c.level);
-    const Shot shot = Take(c.name);
+    const Picture shot = Take(c.name);
     const platform::UiRect preview = PreviewRect();
     // The enemy's picture: its sky at a corner, its balls inside.
     const Rgb corner = shot.At(int(preview.x + 6), int(preview.y + preview.height - 6));
@@ -186,7 +136,7 @@ TEST_F(LevelScreenshotTest, EachEnvironmentShowsWithBothFightersAsTheLaunchWill)
     const glm::vec3 centre{kSpawnEnemyPoint.x / 2, -1, 0};
     camera->transform().SetPositionAndRotation(centre + glm::vec3(0, 3, -distance),
                                                glm::quat(glm::vec3(glm::radians(5.0f), 0, 0)));
-    const Shot shot = Take(c.name);
+    const Picture shot = Take(c.name);
 
     // Above the horizon the sky runs from its horizon colour towards its top colour.
     const Rgb top = Of(Theme(c.theme).SkyBox->GetColor("_TopColor"));
@@ -208,21 +158,7 @@ TEST_F(LevelScreenshotTest, EachEnvironmentShowsWithBothFightersAsTheLaunchWill)
 
 // Runs the screenshots in a virtual display. Skips only when no X server can be started.
 TEST(LevelScreenshotUnderXvfb, PassesInAVirtualDisplay) {
-  if (HasDisplay()) GTEST_SKIP() << "a display is present: LevelScreenshotTest runs directly";
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  char self[PATH_MAX] = {};
-  ASSERT_GT(readlink("/proc/self/exe", self, sizeof(self) - 1), 0);
-  const fs::path log = fs::temp_directory_path() / ("vendaloo-level-shots-" + std::to_string(::getpid()) + ".log");
-  const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1080x1920x24' '" +
-                              std::string(self) + "' --gtest_filter='LevelScreenshotTest.*' >'" + log.string() +
-                              "' 2>&1";
-  const int status = std::system(command.c_str());
-  std::ifstream file(log);
-  const std::string output(std::istreambuf_iterator<char>(file), {});
-  fs::remove(log);
-  EXPECT_EQ(status, 0) << output;
-  EXPECT_NE(output.find("[  PASSED  ] 2 tests"), std::string::npos) << output;
-  EXPECT_EQ(output.find("SKIPPED"), std::string::npos) << output;
+  screenshots::ExpectPassesInVirtualDisplay("LevelScreenshotTest.*");
 }
 
 }  // namespace

@@ -1,14 +1,11 @@
 // The GLES 3 backend drawing for real. These tests need a display: ctest runs them through
 // GlBackendUnderXvfb, which starts this program again inside xvfb-run with only them selected.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -27,15 +24,13 @@
 #include "platform/render/RenderSettings.h"
 #include "platform/render/TrailRenderer.h"
 #include "platform/render/Window.h"
+#include "support/Screenshot.h"
 
 using namespace platform;
 
 namespace {
 
-bool HasDisplay() {
-  const char* display = std::getenv("DISPLAY");
-  return display && *display;
-}
+using screenshots::HasDisplay;
 
 struct Pixel {
   int r, g, b, a;
@@ -379,23 +374,6 @@ TEST_F(GlBackendTest, ImpostorBallLooksLikeTheMeshBall) {
 }
 
 // Runs the tests above in a virtual display. Skips only when no X server can be started.
-TEST(GlBackendUnderXvfb, PassesInAVirtualDisplay) {
-  if (HasDisplay()) GTEST_SKIP() << "a display is present: GlBackendTest runs directly";
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  char self[PATH_MAX] = {};
-  ASSERT_GT(readlink("/proc/self/exe", self, sizeof(self) - 1), 0);
-  const std::filesystem::path log =
-      std::filesystem::temp_directory_path() / ("vendaloo-gl-" + std::to_string(::getpid()) + ".log");
-  const std::string command = "ASAN_OPTIONS=detect_leaks=0 xvfb-run -a -s '-screen 0 1080x1920x24' '" +
-                              std::string(self) + "' --gtest_filter='GlBackendTest.*' >'" + log.string() + "' 2>&1";
-  const int status = std::system(command.c_str());
-  std::ifstream file(log);
-  const std::string output(std::istreambuf_iterator<char>(file), {});
-  std::filesystem::remove(log);
-  EXPECT_EQ(status, 0) << output;
-  EXPECT_NE(output.find("[  PASSED  ]"), std::string::npos) << output;
-  EXPECT_EQ(output.find("[  FAILED  ]"), std::string::npos) << output;
-  EXPECT_EQ(output.find("SKIPPED"), std::string::npos) << output;
-}
+TEST(GlBackendUnderXvfb, PassesInAVirtualDisplay) { screenshots::ExpectPassesInVirtualDisplay("GlBackendTest.*"); }
 
 }  // namespace
