@@ -62,10 +62,8 @@ void BM_ShopInit(benchmark::State& state) {
   platform::Prefs::Use(std::make_unique<platform::MemoryPrefsStore>());
   platform::Engine engine;
   ShopStageParts parts;
-  platform::SceneManager::RegisterScene(kShopSceneIndex, [&parts](platform::Scene&) {
-    BuildScreens();
-    parts = BuildShopStage();
-  });
+  platform::SceneManager::RegisterScene(kShopSceneIndex,
+                                        [&parts](platform::Scene&) { parts = BuildShopStage(BuildScreens()); });
   const ShopCatalogues catalogues = BuildShopCatalogues(CatalogueTexts(static_cast<int>(state.range(0))));
   std::shared_ptr<tovarn::PlayerData> player;
   auto config = std::make_shared<tovarn::GameConfig>();

@@ -138,24 +138,6 @@ const platform::Prefab& RegisterConnectionMarker() {
   });
 }
 
-GameObject& FindOrFail(const std::string& name) {
-  GameObject* found = platform::Engine::Current().scene().Find(name);
-  if (!found) throw std::logic_error("The drawing stage needs the scene object \"" + name + "\"");
-  return *found;
-}
-
-tovarn::GameStateSetuper& DrawingState() {
-  for (auto* setuper : platform::FindObjectsOfType<tovarn::GameStateSetuper>(true))
-    if (setuper->type == tovarn::EGamestate::Drawing) return *setuper;
-  throw std::logic_error("The drawing stage needs the Drawing state");
-}
-
-tovarn::DrawingUIScreen& DrawingScreen() {
-  auto* screen = platform::FindObjectOfType<tovarn::DrawingUIScreen>(true);
-  if (!screen) throw std::logic_error("The drawing stage needs the drawing screen");
-  return *screen;
-}
-
 void BuildInkBar(tovarn::DrawingUIScreen& screen, platform::Transform& view) {
   screen._ballCountSlider =
       platform::UiKit::Bar(view, "InkBar", {{0.5f, 1}, {50, -270}, {720, 64}}, platform::UiPalette::kSecondary, false);
@@ -211,9 +193,8 @@ void BuildDrawingView(tovarn::DrawingUIScreen& screen) {
   BuildInkOutPanel(screen, view);
 }
 
-platform::MultiTargetCamera& FrameDrawing(platform::Transform& spawn) {
-  GameObject& cameraObject = FindOrFail("Main Camera");
-  auto& framing = cameraObject.AddComponent<platform::MultiTargetCamera>();
+platform::MultiTargetCamera& FrameDrawing(platform::Camera& mainCamera, platform::Transform& spawn) {
+  auto& framing = mainCamera.gameObject().AddComponent<platform::MultiTargetCamera>();
   framing.padding = 0.25f;
   framing.offset = {0, 0, -1};  // the fit decides the distance
   for (const auto& [name, corner] : {std::pair{"FrameLow", kFrameLow}, std::pair{"FrameHigh", kFrameHigh}}) {
@@ -237,28 +218,25 @@ platform::TrailRenderer& BuildStrokeMarker() {
 }
 
 // The ball pool is a scene component that receives the shared records like the systems.
-BallsPool& BuildBallsPool() {
+BallsPool& BuildBallsPool(tovarn::InjectionsInstaller& injections) {
   auto& pool = platform::CreateGameObject("BallsPool").AddComponent<BallsPool>();
   pool.SetPrefab(RegisterBallTemplate());
-  auto* installer = platform::FindObjectOfType<tovarn::InjectionsInstaller>(true);
-  if (!installer) throw std::logic_error("The drawing stage needs the injections installer");
-  installer->injectees.emplace_back(pool);
+  injections.injectees.emplace_back(pool);
   return pool;
 }
 
 }  // namespace
 
-void BuildDrawingStage() {
+void BuildDrawingStage(const SceneParts& scene) {
   SetUpLayers();
-  tovarn::DrawingUIScreen& screen = DrawingScreen();
-  BuildDrawingView(screen);
+  BuildDrawingView(*scene.screens.drawing);
 
   GameObject& spawn = platform::CreateGameObject("PlayerSpawn");
   spawn.transform().SetPosition(kPlayerSpawnPoint);
-  platform::MultiTargetCamera& camera = FrameDrawing(spawn.transform());
+  platform::MultiTargetCamera& camera = FrameDrawing(*scene.installers.mainCamera, spawn.transform());
   platform::TrailRenderer& trail = BuildStrokeMarker();
-  BallsPool& pool = BuildBallsPool();
-  const ShopStageParts shop = BuildShopStage();
+  BallsPool& pool = BuildBallsPool(*scene.installers.injections);
+  const ShopStageParts shop = BuildShopStage(scene.screens);
 
   // Registered with every build, as every template is; the static only keeps the list alive
   // for the systems of this build.
@@ -266,7 +244,7 @@ void BuildDrawingStage() {
   bluePrints = RegisterBluePrintTemplates();
   const DetailSets detailSets = DetailTemplates();
   auto& haptics = platform::CreateGameObject("HapticManager").AddComponent<HapticManager>();
-  tovarn::GameStateSetuper& state = DrawingState();
+  tovarn::GameStateSetuper& state = *scene.states.drawing;
   AddSystem<BluePrintDataSystem>(state);
   AddSystem<CreateDrawingPlaneSystem>(state).drawingPlanePrefab = &RegisterDrawingPlane();
   auto& fighter = AddSystem<CreateObjectsOnPlaneSystem>(state);

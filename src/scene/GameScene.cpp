@@ -29,12 +29,13 @@ void RegisterGameScene() {
   RegisterDailyMissionsContent();
   RegisterMultiplierDialContent();
   platform::SceneManager::RegisterScene(kGameSceneIndex, [](platform::Scene&) {
-    BuildScreens();
-    BuildStates();
-    BuildInstallers();
-    BuildLevelLoaders();
-    BuildDrawingStage();
-    BuildLevelViews();
+    SceneParts scene;
+    scene.screens = BuildScreens();
+    scene.states = BuildStates();
+    scene.installers = BuildInstallers();
+    BuildLevelLoaders(scene.states);
+    BuildDrawingStage(scene);
+    BuildLevelViews(scene);
     BuildGameStage();
   });
 }

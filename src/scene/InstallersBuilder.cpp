@@ -32,8 +32,10 @@ platform::Camera& BuildCamera() {
 
 }  // namespace
 
-void BuildInstallers() {
+InstallersParts BuildInstallers() {
+  InstallersParts parts;
   platform::Camera& camera = BuildCamera();
+  parts.mainCamera = camera;
   platform::CreateGameObject("EventManager").AddComponent<tovarn::EventManager>();
 
   platform::GameObject& installers = platform::CreateGameObject("Installers");
@@ -47,9 +49,10 @@ void BuildInstallers() {
   cameras.scaleFOV = true;
   cameras.cameras.emplace_back(camera);
   cameras.targetResolution = {1080, 1920};
-  installers.AddComponent<tovarn::InjectionsInstaller>();
+  parts.injections = installers.AddComponent<tovarn::InjectionsInstaller>();
 
   platform::CreateGameObject("Bootstrap").AddComponent<tovarn::Bootstrap>().config = GameConfigAsset();
+  return parts;
 }
 
 }  // namespace vendaloo

@@ -1,7 +1,9 @@
 #pragma once
 // The framework's installers, the event hub, the camera and Bootstrap, with their start priorities.
+#include "scene/SceneParts.h"
+
 namespace vendaloo {
 
-void BuildInstallers();
+InstallersParts BuildInstallers();
 
 }  // namespace vendaloo

@@ -1,13 +1,10 @@
 #include "scene/LevelStage.h"
 
-#include <stdexcept>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 #include "framework/screens/DrawingUIScreen.h"
 #include "framework/states/GameStateSetuper.h"
-#include "framework/utilities/FramerokExtensions.h"
 #include "levels/LevelProgressPanel.h"
 #include "levels/LevelProgressSystem.h"
 #include "levels/LoadEnemieSystem.h"
@@ -52,19 +49,6 @@ constexpr float kPreviewSize = 170;
 const Color kCellOpen = Color::FromBytes(255, 255, 255, 200);
 const Color kCellDone = platform::UiPalette::kSuccess;
 const Color kBossCell = platform::UiPalette::kDanger;
-
-tovarn::GameStateSetuper& State(tovarn::EGamestate type) {
-  for (auto* setuper : platform::FindObjectsOfType<tovarn::GameStateSetuper>(true))
-    if (setuper->type == type) return *setuper;
-  throw std::logic_error("The level set-up needs the " + tovarn::FramerokExtensions::GetName(type) + " state");
-}
-tovarn::GameStateSetuper& DrawingState() { return State(tovarn::EGamestate::Drawing); }
-
-tovarn::DrawingUIScreen& DrawingScreen() {
-  auto* screen = platform::FindObjectOfType<tovarn::DrawingUIScreen>(true);
-  if (!screen) throw std::logic_error("The level set-up needs the drawing screen");
-  return *screen;
-}
 
 LevelProgressPanel& BuildProgressPanel(platform::Transform& view) {
   // Between the restart button and the money, in the top band.
@@ -138,12 +122,12 @@ const platform::Prefab& RegisterEmoji() {
 
 }  // namespace
 
-void BuildLevelLoaders() {
+void BuildLevelLoaders(const StatesParts& states) {
   // Read once a run.
   static const bool themesRead = (RegisterThemes(), true);
   (void)themesRead;
   static const std::shared_ptr<EnemyConfig> enemies = RegisterEnemies();
-  tovarn::GameStateSetuper& state = DrawingState();
+  tovarn::GameStateSetuper& state = *states.drawing;
   auto& environment = AddSystem<LoadEnvironmentSystem>(state);
   environment.resourcesPath = kThemesFolder;
   environment.themeOrder = LevelSettingsOfRun().themeOrder;
@@ -156,8 +140,8 @@ void BuildLevelLoaders() {
   enemy.spawnEnemyPoint = spawn.transform();
 }
 
-void BuildLevelViews() {
-  tovarn::DrawingUIScreen& screen = DrawingScreen();
+void BuildLevelViews(const SceneParts& scene) {
+  tovarn::DrawingUIScreen& screen = *scene.screens.drawing;
   platform::Transform& view = screen.screen->transform();
   screen.levelProgressPanel = BuildProgressPanel(view);
   BuildEnemyPreview(screen, view);
@@ -167,14 +151,14 @@ void BuildLevelViews() {
   auto& names = platform::CreateGameObject("PlayersNames").AddComponent<PlayersNames>();
   names.dataFile = LevelSettingsOfRun().namesFile;
 
-  tovarn::GameStateSetuper& drawing = DrawingState();
+  tovarn::GameStateSetuper& drawing = *scene.states.drawing;
   auto& preview = AddSystem<ShowingEnemieSystem>(drawing);
   preview.renderTexture = picture;
   preview.PreviewCamera = previewCamera;
   preview.playersNames = names;
   AddSystem<LevelProgressSystem>(drawing);
 
-  auto& emoji = AddSystem<ShowEnemieEmojiSystem>(State(tovarn::EGamestate::Result));
+  auto& emoji = AddSystem<ShowEnemieEmojiSystem>(*scene.states.result);
   emoji._emojePrefab = &RegisterEmoji();
   emoji._enemieLoseEmojis = LosingEmojis();
   emoji._enemieWinEmojis = WinningEmojis();

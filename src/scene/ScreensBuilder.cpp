@@ -117,33 +117,34 @@ void BuildLoadingView(tovarn::UIScreen& screen) {
 
 }  // namespace
 
-void BuildScreens() {
+ScreensParts BuildScreens() {
   platform::CreateGameObject("EventSystem").AddComponent<platform::EventSystem>();
   GameObject& canvas = CanvasObject("ScreensCanvas", kScreensOrder);
   GameObject& background = ui::Stretched("Background", canvas.transform());
   auto& backgroundImage = ui::AddImage(background, Color::White());
   backgroundImage.raycastTarget = false;
 
-  tovarn::CommonCanvasComponent& overlay = BuildOverlay();
-  const platform::Ref<tovarn::CommonCanvasComponent> overlayRef(overlay);
+  ScreensParts parts;
+  parts.overlay = BuildOverlay();
 
-  auto& loading = AddScreen<tovarn::LoadingUIScreen>("LoadingScreen", canvas.transform(), tovarn::EGamestate::Loading);
-  loading.commonCanvasComponent = overlayRef;
-  BuildLoadingView(loading);
-  AddScreen<tovarn::DrawingUIScreen>("DrawingScreen", canvas.transform(), tovarn::EGamestate::Drawing)
-      .commonCanvasComponent = overlayRef;
-  AddScreen<tovarn::GameUIScreen>("GameScreen", canvas.transform(), tovarn::EGamestate::Game).commonCanvasComponent =
-      overlayRef;
-  AddScreen<tovarn::ResultUIScreen>("ResultScreen", canvas.transform(), tovarn::EGamestate::Result)
-      .commonCanvasComponent = overlayRef;
+  parts.loading = AddScreen<tovarn::LoadingUIScreen>("LoadingScreen", canvas.transform(), tovarn::EGamestate::Loading);
+  parts.loading->commonCanvasComponent = parts.overlay;
+  BuildLoadingView(*parts.loading);
+  parts.drawing = AddScreen<tovarn::DrawingUIScreen>("DrawingScreen", canvas.transform(), tovarn::EGamestate::Drawing);
+  parts.drawing->commonCanvasComponent = parts.overlay;
+  parts.game = AddScreen<tovarn::GameUIScreen>("GameScreen", canvas.transform(), tovarn::EGamestate::Game);
+  parts.game->commonCanvasComponent = parts.overlay;
+  parts.result = AddScreen<tovarn::ResultUIScreen>("ResultScreen", canvas.transform(), tovarn::EGamestate::Result);
+  parts.result->commonCanvasComponent = parts.overlay;
   // The menu's buttons live on the drawing screen; the shop opens in its place (the shop stage).
-  AddScreen<tovarn::MenuUIScreen>("MenuScreen", canvas.transform(), tovarn::EGamestate::Menu).commonCanvasComponent =
-      overlayRef;
-  AddScreen<tovarn::ShopUIScreen>("ShopScreen", canvas.transform(), tovarn::EGamestate::Shop);
+  parts.menu = AddScreen<tovarn::MenuUIScreen>("MenuScreen", canvas.transform(), tovarn::EGamestate::Menu);
+  parts.menu->commonCanvasComponent = parts.overlay;
+  parts.shop = AddScreen<tovarn::ShopUIScreen>("ShopScreen", canvas.transform(), tovarn::EGamestate::Shop);
 
   AddConfigured<tovarn::UIManager>(platform::CreateGameObject("UIManager"), [&](tovarn::UIManager& manager) {
     manager.backgroundScreen = platform::Ref<platform::Image>(backgroundImage);
   });
+  return parts;
 }
 
 }  // namespace vendaloo

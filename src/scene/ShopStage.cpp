@@ -4,7 +4,6 @@
 #include <cmath>
 #include <functional>
 #include <glm/glm.hpp>
-#include <stdexcept>
 
 #include "framework/screens/DrawingUIScreen.h"
 #include "framework/screens/MenuUIScreen.h"
@@ -289,13 +288,6 @@ const platform::Prefab& RegisterTabTemplate() {
 
 // ---- The screens -------------------------------------------------------------------------------
 
-template <class S>
-S& FindScreen() {
-  auto* screen = platform::FindObjectOfType<S>(true);
-  if (!screen) throw std::logic_error(std::string("The shop stage needs the screen ") + typeid(S).name());
-  return *screen;
-}
-
 void BuildShopView(tovarn::ShopUIScreen& shop) {
   platform::Transform& view = shop.screen->transform();
   // It opens over the drawing without a state change, so it brings its own backdrop, which also
@@ -357,13 +349,13 @@ platform::Animator& BuildShopButton(tovarn::DrawingUIScreen& drawing) {
 
 }  // namespace
 
-ShopStageParts BuildShopStage() {
-  tovarn::ShopUIScreen& shop = FindScreen<tovarn::ShopUIScreen>();
+ShopStageParts BuildShopStage(const ScreensParts& screens) {
+  tovarn::ShopUIScreen& shop = *screens.shop;
   BuildShopView(shop);
-  tovarn::DrawingUIScreen& drawing = FindScreen<tovarn::DrawingUIScreen>();
+  tovarn::DrawingUIScreen& drawing = *screens.drawing;
   ShopStageParts parts;
   parts.shopButtonAnimator = BuildShopButton(drawing);
-  FindScreen<tovarn::MenuUIScreen>().openShopBtn = drawing._shopButton;
+  screens.menu->openShopBtn = drawing._shopButton;
 
   static const platform::Prefab& panel = RegisterPanelTemplate();
   static const platform::Prefab& tab = RegisterTabTemplate();

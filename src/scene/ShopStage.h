@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/Ref.h"
+#include "scene/SceneParts.h"
 
 namespace platform {
 class Animator;
@@ -22,8 +23,8 @@ struct ShopStageParts {
   std::shared_ptr<platform::Material> shiningMat;
 };
 
-// Builds into the scene made by the screens builder (it finds the shop, menu and drawing screens).
-ShopStageParts BuildShopStage();
+// Builds on the shop, menu and drawing screens of the screens builder.
+ShopStageParts BuildShopStage(const ScreensParts& screens);
 // Gives the shop its catalogues, factory, shop button and sprites.
 void ConfigureShopLoader(ShopLoaderSystem& loader, const ShopStageParts& parts);
 

@@ -31,19 +31,22 @@ S& AddSystem(tovarn::GameStateSetuper& state, const std::string& name) {
 
 }  // namespace
 
-void BuildStates() {
+StatesParts BuildStates() {
   platform::Transform& states = platform::CreateGameObject("States").transform();
+  StatesParts parts;
 
   // Loading wires the shared overlay and goes straight on to the drawing.
   auto& loading = AddState(states, EGamestate::Loading, {EGamestate::Drawing});
   AddSystem<tovarn::UIElementSystem>(loading, "UIElementSystem");
   AddSystem<OpenDrawingStateSystem>(loading, "OpenDrawingState");
+  parts.loading = loading;
 
   // The drawing and the details stage; the start button leaves for the fight.
-  AddState(states, EGamestate::Drawing, {EGamestate::Game});
-  AddState(states, EGamestate::Game, {EGamestate::Result});
+  parts.drawing = AddState(states, EGamestate::Drawing, {EGamestate::Game});
+  parts.game = AddState(states, EGamestate::Game, {EGamestate::Result});
   // A level ends by reloading the scene, never by another state.
-  AddState(states, EGamestate::Result, {});
+  parts.result = AddState(states, EGamestate::Result, {});
+  return parts;
 }
 
 }  // namespace vendaloo

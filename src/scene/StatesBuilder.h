@@ -1,7 +1,9 @@
 #pragma once
 // The game states of the scene: one setup object per state, its systems as children, in order.
+#include "scene/SceneParts.h"
+
 namespace vendaloo {
 
-void BuildStates();
+StatesParts BuildStates();
 
 }  // namespace vendaloo
