@@ -10,6 +10,7 @@
 #include "model/BallComponent.h"
 #include "model/BallHealthComponent.h"
 #include "model/BallViewComponent.h"
+#include "model/PlayerStats.h"
 #include "model/PlaneComponent.h"
 #include "platform/GameObject.h"
 #include "platform/Signals.h"
@@ -38,9 +39,14 @@ void RecordBaseColour(BallComponent& ball) {
 
 }  // namespace
 
+void BallSignalsInjectionSystem::RegisterInjections(tovarn::InjectionFields& fields) {
+  GameSystem::RegisterInjections(fields);
+  fields(stats);
+}
+
 float BallSignalsInjectionSystem::HealthFor(int planeIndex) const {
   tovarn::Properties& properties = config->Properties();
-  if (planeIndex == 0) return static_cast<float>(properties.PlayerBallHP());
+  if (planeIndex == 0) return static_cast<float>(ModifiedInt(properties.PlayerBallHP(), stats, kBallHpStat));
   if (planeIndex == 1) return static_cast<float>(properties.BotBallHP());
   return static_cast<float>(properties.SmallBotBallHP());
 }

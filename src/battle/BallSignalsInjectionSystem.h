@@ -8,17 +8,22 @@
 
 namespace vendaloo {
 
+class IPlayerStats;
+
 class BallSignalsInjectionSystem : public tovarn::GameSystem, public tovarn::IIniting {
  public:
+  void RegisterInjections(tovarn::InjectionFields& fields) override;
   void OnInit() override;
 
-  // The configured health of the balls of a plane index.
+  // The configured health of the balls of a plane index; the player's times its ball health stat.
   float HealthFor(int planeIndex) const;
 
  private:
   // A health of 0 or less would kill a ball at its first scratch; reported, and such balls keep
   // one point so the fight still plays.
   float CheckedHealth(int planeIndex) const;
+
+  const IPlayerStats* stats = nullptr;  // none: the configured health
 };
 
 }  // namespace vendaloo

@@ -10,6 +10,7 @@
 #include "model/BulletComponent.h"
 #include "model/HapticManager.h"
 #include "model/PlaneComponent.h"
+#include "model/PlayerStats.h"
 #include "model/ShootingComponent.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -17,6 +18,15 @@
 #include "platform/physics/Collider.h"
 
 namespace vendaloo {
+
+void ShootingSystem::RegisterInjections(tovarn::InjectionFields& fields) {
+  GameSystem::RegisterInjections(fields);
+  fields(stats);
+}
+
+float ShootingSystem::PlayerStat(const PlaneComponent& plane, const char* key) const {
+  return &plane == game->playerPlane.Get() ? PlayerModifier(stats, key) : 1.0f;
+}
 
 void ShootingSystem::OnInit() {
   for (const auto& plane : game->allPlanes) {
@@ -36,11 +46,13 @@ void ShootingSystem::OnUpdate() {
 }
 
 void ShootingSystem::CountTimeBeforeShoot(PlaneComponent& plane) {
+  // The fire rate stat shortens the gun timer; it never speeds the fighter up.
+  const float fireRate = plane.spawnBulletsSpeedMultiplier * PlayerStat(plane, kFireRateStat);
   for (size_t k = 0; k < plane.shootingComponents.size(); ++k) {
     // A gun that burst with its ball has nothing left to time.
     ShootingComponent* gun = plane.shootingComponents[k].Get();
     if (!gun) continue;
-    if (gun->waitTime > gun->passedAfterShootTime * plane.spawnBulletsSpeedMultiplier) {
+    if (gun->waitTime > gun->passedAfterShootTime * fireRate) {
       gun->passedAfterShootTime += platform::Time::deltaTime;
     } else {
       SpawnBullet(static_cast<int>(k), plane);
@@ -82,7 +94,7 @@ void ShootingSystem::SpawnBullet(int gunIndex, PlaneComponent& plane) {
   bullet->SwitchOffTrail();
   object.SetActive(true);
   bullet->Init(plane.speedOfBulletsMultiplier * gun->BulletSpeed(), hapticManager.Get());
-  bullet->MultiplyDamage(plane.bulletDamageMultiplier);
+  bullet->MultiplyDamage(plane.bulletDamageMultiplier * PlayerStat(plane, kDamageStat));
   bullet->speedDirection = direction;
   // The trigger is long along the flight, so one step never carries it past a ball.
   object.transform().SetRotation(glm::rotation(glm::vec3(1, 0, 0), direction));

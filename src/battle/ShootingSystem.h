@@ -15,6 +15,7 @@ namespace vendaloo {
 
 class BulletComponent;
 class HapticManager;
+class IPlayerStats;
 class PlaneComponent;
 
 class ShootingSystem : public tovarn::GameSystem,
@@ -29,6 +30,7 @@ class ShootingSystem : public tovarn::GameSystem,
   std::vector<platform::Ref<BulletComponent>> bulletList;
   int bulletCount = 0;  // the player's bullets fired, for the skin rotation
 
+  void RegisterInjections(tovarn::InjectionFields& fields) override;
   void OnInit() override;
   void OnUpdate() override;
   void OnFixedUpdate() override { MoveBullets(); }
@@ -42,6 +44,10 @@ class ShootingSystem : public tovarn::GameSystem,
  private:
   void Dress(BulletComponent& bullet, const PlaneComponent& plane);
   int EnemyNumber(const PlaneComponent& plane) const;
+  // The player's stats scale its own guns only; 1 for enemies and without a registry.
+  float PlayerStat(const PlaneComponent& plane, const char* key) const;
+
+  const IPlayerStats* stats = nullptr;
 };
 
 }  // namespace vendaloo

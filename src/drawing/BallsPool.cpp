@@ -9,6 +9,7 @@
 #include "framework/records/PlayerData.h"
 #include "model/BallComponent.h"
 #include "model/BallViewComponent.h"
+#include "model/PlayerStats.h"
 #include "model/PlaneComponent.h"
 #include "model/ShadersColorConfig.h"
 #include "platform/Engine.h"
@@ -24,6 +25,7 @@ void BallsPool::RegisterInjections(tovarn::InjectionFields& fields) {
   fields(game);
   fields(player);
   fields(config);
+  fields(stats);
 }
 
 void BallsPool::SetPrefab(const platform::Prefab& prefab) {
@@ -66,7 +68,7 @@ void BallsPool::Init() {
 void BallsPool::SpawnBalls() {
   game->playerPlane->ballsComponents.clear();
   // The budget itself is set when the level is set up; the pool only makes its balls.
-  const int count = config->Properties().InkBallsCount();
+  const int count = PlayerInkBudget(config->Properties(), stats);
   for (int i = 0; i < count; ++i) {
     platform::GameObject& ball = SpawnBallGO();
     ball.SetActive(false);

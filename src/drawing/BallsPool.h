@@ -28,6 +28,8 @@ class PlayerData;
 
 namespace vendaloo {
 
+class IPlayerStats;
+
 class BallComponent;
 class PlaneComponent;
 class ShadersColorConfig;
@@ -47,6 +49,7 @@ class BallsPool : public platform::Component, public tovarn::IInjectable {
   tovarn::GameData* game = nullptr;
   tovarn::PlayerData* player = nullptr;
   tovarn::GameConfig* config = nullptr;
+  const IPlayerStats* stats = nullptr;  // none: the configured budget
   void RegisterInjections(tovarn::InjectionFields& fields) override;
 
   const platform::Prefab* Prefab() const { return _prefab; }

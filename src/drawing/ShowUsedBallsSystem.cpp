@@ -4,14 +4,21 @@
 #include "framework/records/GameConfig.h"
 #include "framework/records/GameData.h"
 #include "framework/screens/DrawingUIScreen.h"
+#include "model/PlayerStats.h"
 #include "platform/GameObject.h"
 #include "platform/ui/Slider.h"
 
 namespace vendaloo {
 
+void ShowUsedBallsSystem::RegisterInjections(tovarn::InjectionFields& fields) {
+  GameSystemWithScreen::RegisterInjections(fields);
+  fields(stats);
+}
+
 void ShowUsedBallsSystem::OnInit() {
-  // Written once as each level is set up; anything that changes the budget later (a cheat) wins.
-  game->availableBallsCount = config->Properties().InkBallsCount();
+  // Written as each level is set up, with the ink stat; anything that changes the budget later
+  // (an ink purchase, a cheat) wins.
+  game->availableBallsCount = PlayerInkBudget(config->Properties(), stats);
   screen->BallCountSlider()->SetValue(1);
   tovarn::EventManager* events = tovarn::EventManager::Instance();
   updateSliderHandler_ = events->OnSpawnInk.Add(*this, [this] { UpdateSlider(); });

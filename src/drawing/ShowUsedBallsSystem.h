@@ -8,14 +8,18 @@
 
 namespace vendaloo {
 
+class IPlayerStats;
+
 class ShowUsedBallsSystem : public tovarn::GameSystemWithScreen<tovarn::DrawingUIScreen>, public tovarn::IIniting {
  public:
+  void RegisterInjections(tovarn::InjectionFields& fields) override;
   void OnInit() override;
   void UpdateSlider();
   void StopSettingSliderValue();
 
  private:
   tovarn::EventHandlerId updateSliderHandler_ = 0;
+  const IPlayerStats* stats = nullptr;  // none: the configured budget
 };
 
 }  // namespace vendaloo

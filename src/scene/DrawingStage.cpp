@@ -57,6 +57,8 @@
 #include "scene/SceneBuilding.h"
 #include "scene/SceneColors.h"
 #include "scene/ShopStage.h"
+#include "scene/TuningStage.h"
+#include "scene/UpgradesStage.h"
 #include "shop/SelectBallSkinSystem.h"
 #include "shop/ShopLoaderSystem.h"
 #include "shop/SwitchingShopSystem.h"
@@ -254,6 +256,10 @@ void BuildDrawingStage(const SceneParts& scene) {
   // The shop puts the worn skins on: its pilot creates the fighter, its ball skin dresses the balls.
   AddSystem<SelectBallSkinSystem>(state);
   ConfigureShopLoader(AddSystem<ShopLoaderSystem>(state), shop);
+  // The tuned values and the upgrades' stats are in place before the level's ink budget is
+  // written; the registry lasts into the fight, as the drawing state is not restarted.
+  BuildTuningStage(state);
+  BuildUpgradesStage(state);
   auto& markers = AddSystem<CheckObjectsConnectionSystem>(state);
   markers.mainCamera = camera.GetComponent<platform::Camera>();
   markers.connectingUIPrefab = &RegisterConnectionMarker();

@@ -15,6 +15,8 @@
 #include "scene/ScreensBuilder.h"
 #include "scene/ShopCatalogues.h"
 #include "scene/StatesBuilder.h"
+#include "scene/TuningContent.h"
+#include "scene/UpgradesStage.h"
 
 namespace vendaloo {
 
@@ -28,6 +30,8 @@ void RegisterGameScene() {
   RegisterLevelContent();
   RegisterDailyMissionsContent();
   RegisterMultiplierDialContent();
+  RegisterTuningContent();
+  RegisterUpgradesContent();
   platform::SceneManager::RegisterScene(kGameSceneIndex, [](platform::Scene&) {
     SceneParts scene;
     scene.screens = BuildScreens();

@@ -5,9 +5,21 @@
 #include "framework/states/Bootstrap.h"
 #include "platform/Signals.h"
 
+#include <vector>
+
 namespace tovarn {
 
+namespace {
+std::vector<std::function<void()>>& HandedOverResets() {
+  static std::vector<std::function<void()>> resets;
+  return resets;
+}
+}  // namespace
+
+void AddRunStaticsReset(std::function<void()> reset) { HandedOverResets().push_back(std::move(reset)); }
+
 void ResetRunStatics() {
+  for (const auto& reset : HandedOverResets()) reset();
   Bootstrap::ResetStateEvents();
   Bootstrap::currentState.reset();
   Bootstrap::lastState = EGamestate{};

@@ -1,0 +1,144 @@
+#include "scene/TuningStage.h"
+
+#include <stdexcept>
+
+#include "framework/injection/InjectionsInstaller.h"
+#include "framework/screens/CommonCanvasComponent.h"
+#include "platform/Engine.h"
+#include "platform/Prefab.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Scrollbar.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiKit.h"
+#include "platform/ui/UiSprites.h"
+#include "scene/SceneBuilding.h"
+#include "scene/TuningContent.h"
+#include "scene/UiBuilding.h"
+#include "tuning/ParametersTuningSystem.h"
+#include "tuning/ScrollUIElement.h"
+#include "tuning/TabsChanger.h"
+
+namespace vendaloo {
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::TextAnchor;
+using platform::UiPalette;
+
+bool offered = false;
+
+constexpr int kTuningCanvasOrder = 30;  // above the overlay
+constexpr float kPanelWidth = 1000;
+constexpr float kRowHeight = 150;
+
+const platform::Prefab& RegisterRowTemplate() {
+  return platform::PrefabRegistry::Register("TuningRow", [](GameObject& root) {
+    platform::RectTransform::Of(root).SetSize({kPanelWidth - 60, kRowHeight});
+    auto& row = root.AddComponent<ScrollUIElement>();
+    platform::Transform& t = root.transform();
+    row.displayTxt = ui::AddText(ui::Placed("Value", t, {0, 1}, {10, 0}, {700, 60}), "", 42, ui::kTextColor,
+                                 TextAnchor::MiddleLeft);
+    GameObject& track = ui::Placed("Track", t, {0, 0}, {10, 15}, {720, 60});
+    auto& trackImage = ui::AddImage(track, UiPalette::kTrack, platform::UiSprites::RoundedRect(30));
+    trackImage.type = platform::ImageType::Sliced;
+    auto& scrollbar = track.AddComponent<platform::Scrollbar>();
+    scrollbar.size = 0.12f;
+    GameObject& handle = ui::Stretched("Handle", track.transform());
+    auto& handleImage = ui::AddImage(handle, UiPalette::kPrimary, platform::UiSprites::RoundedRect(30));
+    handleImage.type = platform::ImageType::Sliced;
+    scrollbar.handleRect = platform::RectTransform::Of(handle);
+    scrollbar.targetGraphic = handleImage;
+    scrollbar.SetValueWithoutNotify(ScrollUIElement::kCentre);
+    row.Scrollbar = scrollbar;
+    row.ResetBtn =
+        platform::UiKit::TextButton(t, "Reset", "Reset", {{1, 0.5f}, {-100, -20}, {190, 100}}, UiPalette::kSecondary);
+  });
+}
+
+// A tab's content: its rows go under the first child of its first child.
+const platform::Prefab& RegisterTabTemplate() {
+  return platform::PrefabRegistry::Register("TuningTab", [](GameObject& root) {
+    platform::RectTransform::Of(root).StretchToParent();
+    GameObject& viewport = ui::Stretched("Viewport", root.transform());
+    GameObject& rows = ui::Stretched("Rows", viewport.transform());
+    auto& column = rows.AddComponent<platform::VerticalLayoutGroup>();
+    column.spacing = 20;
+    column.childAlignment = TextAnchor::UpperCenter;
+  });
+}
+
+const platform::Prefab& RegisterChooseTabTemplate() {
+  return platform::PrefabRegistry::Register("TuningTabButton", [](GameObject& root) {
+    platform::RectTransform::Of(root).SetSize({300, 100});
+    ui::AddImage(root, UiPalette::kSecondary, platform::UiSprites::RoundedRect(28)).type = platform::ImageType::Sliced;
+    root.AddComponent<platform::Button>().targetGraphic = root.GetComponent<platform::Image>();
+    ui::AddText(ui::Stretched("Label", root.transform()), "", 40, ui::kTextColor, TextAnchor::MiddleCenter);
+  });
+}
+
+GameObject& BuildPanel(TabsChanger*& tabs) {
+  GameObject& canvas = platform::CreateGameObject("TuningCanvas");
+  canvas.AddComponent<platform::Canvas>().sortingOrder = kTuningCanvasOrder;
+  GameObject& panel = ui::Placed("TuningPanel", canvas.transform(), {0.5f, 0.5f}, {0, 0}, {kPanelWidth, 1500});
+  platform::UiKit::Panel(panel.transform(), "Backdrop", {{0.5f, 0.5f}, {0, 0}, {kPanelWidth, 1500}});
+  platform::UiKit::Label(panel.transform(), "Title", "Tuning", {{0.5f, 1}, {0, -70}, {600, 100}}, 64);
+  GameObject& chooser = ui::Placed("Tabs", panel.transform(), {0.5f, 1}, {0, -190}, {kPanelWidth - 40, 110});
+  auto& row = chooser.AddComponent<platform::HorizontalLayoutGroup>();
+  row.spacing = 16;
+  row.childAlignment = TextAnchor::MiddleCenter;
+  GameObject& content = ui::Placed("Content", panel.transform(), {0.5f, 1}, {0, -270}, {kPanelWidth - 60, 1180});
+  auto& changer = panel.AddComponent<TabsChanger>();
+  changer.tabsParent = content.transform();
+  changer.tabsChooseParent = chooser.transform();
+  changer.TabPrefab = &RegisterTabTemplate();
+  changer.chooseTabPrefab = &RegisterChooseTabTemplate();
+  tabs = &changer;
+  platform::Button& close =
+      platform::UiKit::TextButton(panel.transform(), "Close", "X", {{1, 1}, {-70, -70}, {110, 110}}, UiPalette::kDanger);
+  const platform::Ref<GameObject> shown(panel);
+  close.onClick.AddListener(panel, [shown] {
+    if (shown) shown->SetActive(false);
+  });
+  panel.SetActive(false);
+  return panel;
+}
+
+void OfferPanel(GameObject& panel) {
+  auto* overlay = platform::FindObjectOfType<tovarn::CommonCanvasComponent>(true);
+  if (!overlay) throw std::logic_error("The tuning stage needs the overlay");
+  platform::Button& open = platform::UiKit::TextButton(overlay->transform(), "Tuning", "Tuning",
+                                                       {{0, 1}, {140, -230}, {240, 100}}, UiPalette::kSecondary);
+  const platform::Ref<GameObject> shown(panel);
+  open.onClick.AddListener(open, [shown] {
+    if (shown) shown->SetActive(!shown->activeSelf());
+  });
+}
+
+}  // namespace
+
+void SetTuningPanelOffered(bool value) { offered = value; }
+bool TuningPanelOffered() { return offered; }
+
+ParametersTuningSystem& BuildTuningStage(tovarn::GameStateSetuper& state) {
+  TabsChanger* tabs = nullptr;
+  GameObject& panel = BuildPanel(tabs);
+  if (offered) OfferPanel(panel);
+  auto& tuning = AddSystem<ParametersTuningSystem>(state);
+  TuningLists lists = LoadTuningLists();
+  tuning.inGameIntParameters = std::move(lists.ints);
+  tuning.inGameFloatParameters = std::move(lists.floats);
+  tuning.scrollPrefab = &RegisterRowTemplate();
+  tuning.tabsChanger = platform::Ref<TabsChanger>(tabs);
+  auto* installer = platform::FindObjectOfType<tovarn::InjectionsInstaller>(true);
+  if (!installer) throw std::logic_error("The tuning stage needs the injections installer");
+  installer->additionalInjectionsMono.emplace_back(tuning);
+  return tuning;
+}
+
+}  // namespace vendaloo
