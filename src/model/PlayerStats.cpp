@@ -10,7 +10,8 @@ float PlayerModifier(const IPlayerStats* stats, const std::string& key) {
 }
 
 int ModifiedInt(int value, const IPlayerStats* stats, const std::string& key) {
-  return TruncateToInt(static_cast<double>(PlayerModifier(stats, key)) * static_cast<double>(value));
+  // In float, as a stat computes it, so the fight and the registry agree.
+  return TruncateToInt(static_cast<double>(PlayerModifier(stats, key) * static_cast<float>(value)));
 }
 
 int PlayerInkBudget(const tovarn::Properties& properties, const IPlayerStats* stats) {

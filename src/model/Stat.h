@@ -54,7 +54,8 @@ class StatInt : public Stat<int> {
  public:
   using Stat::Stat;
   int GetCurrentValue() const override {
-    return TruncateToInt(static_cast<double>(overAllModifier) * static_cast<double>(baseValue));
+    // In float, as the modifiers are: 1.4f x 100 rounds to 140, where double arithmetic gives 139.99.
+    return TruncateToInt(static_cast<double>(overAllModifier * static_cast<float>(baseValue)));
   }
 };
 

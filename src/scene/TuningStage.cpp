@@ -42,8 +42,8 @@ const platform::Prefab& RegisterRowTemplate() {
     platform::RectTransform::Of(root).SetSize({kPanelWidth - 60, kRowHeight});
     auto& row = root.AddComponent<ScrollUIElement>();
     platform::Transform& t = root.transform();
-    row.displayTxt = ui::AddText(ui::Placed("Value", t, {0, 1}, {10, 0}, {700, 60}), "", 42, ui::kTextColor,
-                                 TextAnchor::MiddleLeft);
+    row.displayTxt =
+        ui::AddText(ui::Placed("Value", t, {0, 1}, {10, 0}, {700, 60}), "", 42, ui::kTextColor, TextAnchor::MiddleLeft);
     GameObject& track = ui::Placed("Track", t, {0, 0}, {10, 15}, {720, 60});
     auto& trackImage = ui::AddImage(track, UiPalette::kTrack, platform::UiSprites::RoundedRect(30));
     trackImage.type = platform::ImageType::Sliced;
@@ -99,8 +99,8 @@ GameObject& BuildPanel(TabsChanger*& tabs) {
   changer.TabPrefab = &RegisterTabTemplate();
   changer.chooseTabPrefab = &RegisterChooseTabTemplate();
   tabs = &changer;
-  platform::Button& close =
-      platform::UiKit::TextButton(panel.transform(), "Close", "X", {{1, 1}, {-70, -70}, {110, 110}}, UiPalette::kDanger);
+  platform::Button& close = platform::UiKit::TextButton(panel.transform(), "Close", "X",
+                                                        {{1, 1}, {-70, -70}, {110, 110}}, UiPalette::kDanger);
   const platform::Ref<GameObject> shown(panel);
   close.onClick.AddListener(panel, [shown] {
     if (shown) shown->SetActive(false);

@@ -154,8 +154,7 @@ Upgrade& BuildButton(platform::Transform& row, const std::shared_ptr<UpgradeObje
   badge.type = platform::ImageType::Sliced;
   auto& watch = video.AddComponent<platform::Button>();
   watch.targetGraphic = badge;
-  ui::AddImage(ui::Placed("Play", video.transform(), {0, 0.5f}, {12, 0}, {78, 78}), Color::White(),
-               &VideoBadgeSprite())
+  ui::AddImage(ui::Placed("Play", video.transform(), {0, 0.5f}, {12, 0}, {78, 78}), Color::White(), &VideoBadgeSprite())
       .raycastTarget = false;
   ui::AddText(ui::Placed("Free", video.transform(), {1, 0.5f}, {-14, 0}, {110, 80}), "FREE", 36, Color::White(),
               TextAnchor::MiddleRight);

@@ -11,7 +11,8 @@ namespace vendaloo {
 
 namespace {
 // The tuned values last the run; a fresh run (a test) starts without them.
-[[maybe_unused]] const bool kResetHandedOver = (tovarn::AddRunStaticsReset([] { ParametersTuningSystem::ResetRun(); }), true);
+[[maybe_unused]] const bool kResetHandedOver =
+    (tovarn::AddRunStaticsReset([] { ParametersTuningSystem::ResetRun(); }), true);
 }  // namespace
 
 void ParametersTuningSystem::OnInit() {
@@ -57,7 +58,8 @@ void ParametersTuningSystem::RegisterKeys() {
 template <class P>
 void ParametersTuningSystem::Bind(P& parameter, TunedObject object, TunedKind kind,
                                   const std::vector<TunedObject>& extras) {
-  parameter.Init(*currentValuesDict, *firstDefaultsDict, std::move(object), kind, platform::Ref<platform::Object>(this));
+  parameter.Init(*currentValuesDict, *firstDefaultsDict, std::move(object), kind,
+                 platform::Ref<platform::Object>(this));
   // Further enemies join before the remembered value is applied, so it reaches them too.
   for (const TunedObject& extra : extras) parameter.AddComponent(extra);
   if (parameter.IsBound()) parameter.TryRecreateValue();
@@ -76,7 +78,8 @@ void ParametersTuningSystem::Crunch() {
   if (inGameFloatParameters.size() > 0) bindList(inGameFloatParameters[0], kBoundFloatRows, player, TunedKind::Plane);
   if (!inGameIntParameters.empty())
     bindList(inGameIntParameters[0], kBoundIntRows, TunedObject::Of(config->Properties()), TunedKind::Properties);
-  if (inGameFloatParameters.size() > 1) bindList(inGameFloatParameters[1], kBoundFloatRows, planeAt(0), TunedKind::Plane);
+  if (inGameFloatParameters.size() > 1)
+    bindList(inGameFloatParameters[1], kBoundFloatRows, planeAt(0), TunedKind::Plane);
   if (inGameFloatParameters.size() > 2) {
     std::vector<TunedObject> further;
     for (size_t i = 2; i < game->enemiesPlanes.size(); ++i)

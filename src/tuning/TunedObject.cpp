@@ -16,7 +16,8 @@ using tovarn::Properties;
 // takes nothing.
 template <auto Field>
 TunedMember PropertiesField(std::string name) {
-  return {std::move(name), [](const TunedObject& o) { return o.properties ? static_cast<double>(o.properties->*Field) : 0.0; },
+  return {std::move(name),
+          [](const TunedObject& o) { return o.properties ? static_cast<double>(o.properties->*Field) : 0.0; },
           [](TunedObject& o, double v) {
             if (!o.properties) return;
             using T = std::remove_reference_t<decltype(o.properties->*Field)>;
@@ -30,7 +31,8 @@ TunedMember PropertiesField(std::string name) {
 
 template <auto Field>
 TunedMember PlaneField(std::string name) {
-  return {std::move(name), [](const TunedObject& o) { return o.plane ? static_cast<double>(o.plane.Get()->*Field) : 0.0; },
+  return {std::move(name),
+          [](const TunedObject& o) { return o.plane ? static_cast<double>(o.plane.Get()->*Field) : 0.0; },
           [](TunedObject& o, double v) {
             if (o.plane) o.plane.Get()->*Field = static_cast<float>(v);
           }};
@@ -48,12 +50,13 @@ const std::vector<TunedMember>& PropertiesMembers() {
         PropertiesField<&Properties::commonVerticalSpeed>("commonVerticalSpeed"),
     };
     // The properties read and write the same values as the fields behind them.
-    const std::array<std::pair<const char*, const char*>, 6> properties{{{"PlayerBallHP", "playerBallHP"},
-                                                                         {"InkBallsCount", "inkBallsCount"},
-                                                                         {"BotBallHP", "botBallHP"},
-                                                                         {"SmallBotBallHP", "smallBotBallHP"},
-                                                                         {"CommonHorisontalSpeed", "commonHorisontalSpeed"},
-                                                                         {"CommonVerticalSpeed", "commonVerticalSpeed"}}};
+    const std::array<std::pair<const char*, const char*>, 6> properties{
+        {{"PlayerBallHP", "playerBallHP"},
+         {"InkBallsCount", "inkBallsCount"},
+         {"BotBallHP", "botBallHP"},
+         {"SmallBotBallHP", "smallBotBallHP"},
+         {"CommonHorisontalSpeed", "commonHorisontalSpeed"},
+         {"CommonVerticalSpeed", "commonVerticalSpeed"}}};
     const size_t fields = list.size();
     for (const auto& [property, field] : properties)
       for (size_t i = 0; i < fields; ++i)

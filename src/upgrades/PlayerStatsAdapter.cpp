@@ -52,7 +52,8 @@ void PlayerStatsAdapter::OnInit() {
       AddStat(key, intDefault);
     }
     AddModifier(key, upgrade->statMult());
-    upgrade->OnUpgradeDone.Add(*this, [this, key](float oldMult, float newMult) { ChangeModifier(key, oldMult, newMult); });
+    upgrade->OnUpgradeDone.Add(*this,
+                               [this, key](float oldMult, float newMult) { ChangeModifier(key, oldMult, newMult); });
   }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
 #include "upgrades/Upgrade.h"
+#include "upgrades/UpgradeObject.h"
 
 namespace vendaloo {
 
@@ -22,14 +23,15 @@ bool PunchesTheCharacter(const std::string& key) {
   return false;
 }
 
-// A stored level below 0 or a price past the int range would break the row; the record starts
-// again from level 1, and says so.
-void RepairStored(tovarn::UpgradeData& data) {
+// A stored level below 0, or one whose price at the current definition passes the int range,
+// would break the row; the record starts again from level 1, and says so.
+void RepairStored(tovarn::UpgradeData& data, int pricePerLevel) {
   if (data.Level < 0) {
     platform::Log::Warning("Upgrade \"" + data.Key + "\": stored Level " + std::to_string(data.Level) +
                            " is below 0; it starts again at level 1");
     data.Level = UpgradeDataInserterSystem::kFallbackLevel;
-  } else if (data.Level > 0 && !UpgradePrice(data)) {
+  } else if (tovarn::UpgradeData priced = data;
+             data.Level > 0 && (priced.PricePerLevel = pricePerLevel, !UpgradePrice(priced))) {
     platform::Log::Warning("Upgrade \"" + data.Key + "\": stored Level " + std::to_string(data.Level) +
                            " prices past the int range; it starts again at level 1");
     data.Level = UpgradeDataInserterSystem::kFallbackLevel;
@@ -73,7 +75,7 @@ void UpgradeDataInserterSystem::SetData() {
   for (const auto& upgrade : screen->Upgrades) {
     if (!upgrade) continue;
     auto record = std::find_if(records.begin(), records.end(), [&](const auto& r) { return r.Key == upgrade->Key(); });
-    RepairStored(*record);
+    RepairStored(*record, upgrade->upgradeObject->priceAddPerLevel);
     upgrade->Init(*record, player->Currencies, GetVisFeedbackData(upgrade->Key()));
   }
 }

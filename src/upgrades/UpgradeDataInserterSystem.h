@@ -12,7 +12,8 @@
 
 namespace vendaloo {
 
-class UpgradeDataInserterSystem : public tovarn::GameSystemWithScreen<tovarn::DrawingUIScreen>, public tovarn::IIniting {
+class UpgradeDataInserterSystem : public tovarn::GameSystemWithScreen<tovarn::DrawingUIScreen>,
+                                  public tovarn::IIniting {
  public:
   // Scene data.
   std::vector<UpgradeVisualFeedbackContainer> visFeedBack;

@@ -15,7 +15,7 @@ void UpgradeObject::RefreshData(tovarn::UpgradeData& data) const {
   data.Icon = icon;
   // Stored and never read for a price; held below the int limit so a long career cannot wrap it.
   data.basePrice = data.basePrice > std::numeric_limits<int>::max() - startPrice ? std::numeric_limits<int>::max()
-                                                                                  : data.basePrice + startPrice;
+                                                                                 : data.basePrice + startPrice;
   data.StatPerLevel = statsMultPerLevel;
   data.PricePerLevel = priceAddPerLevel;
 }

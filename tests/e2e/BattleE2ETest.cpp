@@ -44,14 +44,15 @@ TEST_F(BattleE2ETest, BurstsCutTheSpurOffThePlayerAndDropTheEnemysCharacter) {
   ASSERT_EQ(tovarn::Bootstrap::GetCurrentGamestate(), tovarn::EGamestate::Game);
   ASSERT_EQ(joining.size(), 2u);
 
-  // Health: 100, 200 within 2 units of the detail, enemies 80.
+  // Health: 110 (100 and the ball health upgrade at level 1), 210 within 2 units of the detail,
+  // enemies 80.
   const glm::vec3 detailAt = detail->transform().position();
   for (const auto& ball : player.ballsComponents) {
     const float distance = glm::distance(ball->transform().position(), detailAt);
     if (distance < 1.95f) {
-      EXPECT_EQ(ball->health->MaxHP(), 200) << distance;
+      EXPECT_EQ(ball->health->MaxHP(), 210) << distance;
     } else if (distance > 2.2f) {
-      EXPECT_EQ(ball->health->MaxHP(), 100) << distance;
+      EXPECT_EQ(ball->health->MaxHP(), 110) << distance;
     }
   }
   for (const auto& ball : enemy.plane->ballsComponents) EXPECT_EQ(ball->health->MaxHP(), 80);

@@ -163,7 +163,7 @@ TEST_F(ShopE2ETest, BuyingWearingUnlockingThroughTheScreenAndARelaunchKeepsItAll
   for (const auto& [key, cell] : Shop().shopUIItemsDict) looks[key] = LookOf(*cell);
   StartLevel();
   Settle();
-  EXPECT_EQ(platform::Prefs::GetString(tovarn::kPlayerDataKey), before);
+  EXPECT_EQ(WithoutBasePrices(platform::Prefs::GetString(tovarn::kPlayerDataKey)), WithoutBasePrices(before));
   for (const auto& [key, cellLook] : looks) EXPECT_EQ(LookOf(Cell(key)), cellLook) << key;
   EXPECT_EQ(Game().playersMat.front()->name, look);
   EXPECT_EQ(Game().playerPlane->characterComponent->Animator()->gameObject().name,

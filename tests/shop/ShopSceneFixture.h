@@ -72,9 +72,17 @@ class ShopSceneTest : public ::testing::Test {
   static platform::json::Json Stored() {
     return platform::json::Json::parse(platform::Prefs::GetString(tovarn::kPlayerDataKey));
   }
-  // A player record with these fields over a new one's.
+  // A stored record without the upgrades' basePrice, which every scene start raises.
+  static platform::json::Json WithoutBasePrices(const std::string& text) {
+    platform::json::Json record = platform::json::Json::parse(text);
+    for (auto& upgrade : record["UpgradeDatas"]) upgrade.erase("basePrice");
+    return record;
+  }
+  // A player record with these fields over a new one's, past the first level (which hides the
+  // shop button).
   static std::string Record(int money, const platform::json::Json& inventory, const platform::json::Json& equipment) {
     platform::json::Json record = platform::json::Json::object();
+    record["completedLevelCount"] = 1;
     record["Currencies"] = {{"money", money}};
     record["Inventory"] = inventory;
     record["Equipment"] = equipment;

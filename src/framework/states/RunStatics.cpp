@@ -1,11 +1,11 @@
 #include "framework/states/RunStatics.h"
 
+#include <vector>
+
 #include "framework/pooling/PoolingSystem.h"
 #include "framework/screens/UIManager.h"
 #include "framework/states/Bootstrap.h"
 #include "platform/Signals.h"
-
-#include <vector>
 
 namespace tovarn {
 
