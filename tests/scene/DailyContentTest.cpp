@@ -85,11 +85,12 @@ TEST(DailyContentTest, ADialWithoutItsSectorsIsRefused) {
 TEST(DailyContentTest, TheShippedContentReadsAsDesigned) {
   tovarn::ResetRunStatics();
   const DailyMissionsFile& file = DailyMissionsFileAsset();
-  ASSERT_EQ(file.missions.size(), 5u);
+  ASSERT_EQ(file.missions.size(), 6u);
   EXPECT_EQ(file.missions[4].title, "Run out of ink twice");
+  EXPECT_EQ(file.missions[5].title, "Buy 2 upgrades");
   EXPECT_EQ(file.rewardCurrencyCount, 250);
   const auto config = DailyMissionConfigAsset();
-  EXPECT_EQ(config->DistinctTypes(), 5);
+  EXPECT_EQ(config->DistinctTypes(), 6);
   ASSERT_TRUE(config->ShopBallSkinsDb());
   EXPECT_EQ(config->ShopBallSkinsDb()->DBKey(), "ballsE");
   const MultiplierDial& dial = MultiplierDialAsset();
