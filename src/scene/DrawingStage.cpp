@@ -258,8 +258,8 @@ void BuildDrawingStage(const SceneParts& scene) {
   ConfigureShopLoader(AddSystem<ShopLoaderSystem>(state), shop);
   // The tuned values and the upgrades' stats are in place before the level's ink budget is
   // written; the registry lasts into the fight, as the drawing state is not restarted.
-  BuildTuningStage(state);
-  BuildUpgradesStage(state);
+  BuildTuningStage(scene);
+  BuildUpgradesStage(scene);
   auto& markers = AddSystem<CheckObjectsConnectionSystem>(state);
   markers.mainCamera = camera.GetComponent<platform::Camera>();
   markers.connectingUIPrefab = &RegisterConnectionMarker();

@@ -1,7 +1,5 @@
 #include "scene/TuningStage.h"
 
-#include <stdexcept>
-
 #include "framework/injection/InjectionsInstaller.h"
 #include "framework/screens/CommonCanvasComponent.h"
 #include "platform/Engine.h"
@@ -16,6 +14,7 @@
 #include "platform/ui/UiKit.h"
 #include "platform/ui/UiSprites.h"
 #include "scene/SceneBuilding.h"
+#include "scene/SceneParts.h"
 #include "scene/TuningContent.h"
 #include "scene/UiBuilding.h"
 #include "tuning/ParametersTuningSystem.h"
@@ -109,10 +108,8 @@ GameObject& BuildPanel(TabsChanger*& tabs) {
   return panel;
 }
 
-void OfferPanel(GameObject& panel) {
-  auto* overlay = platform::FindObjectOfType<tovarn::CommonCanvasComponent>(true);
-  if (!overlay) throw std::logic_error("The tuning stage needs the overlay");
-  platform::Button& open = platform::UiKit::TextButton(overlay->transform(), "Tuning", "Tuning",
+void OfferPanel(tovarn::CommonCanvasComponent& overlay, GameObject& panel) {
+  platform::Button& open = platform::UiKit::TextButton(overlay.transform(), "Tuning", "Tuning",
                                                        {{0, 1}, {140, -230}, {240, 100}}, UiPalette::kSecondary);
   const platform::Ref<GameObject> shown(panel);
   open.onClick.AddListener(open, [shown] {
@@ -125,19 +122,17 @@ void OfferPanel(GameObject& panel) {
 void SetTuningPanelOffered(bool value) { offered = value; }
 bool TuningPanelOffered() { return offered; }
 
-ParametersTuningSystem& BuildTuningStage(tovarn::GameStateSetuper& state) {
+ParametersTuningSystem& BuildTuningStage(const SceneParts& scene) {
   TabsChanger* tabs = nullptr;
   GameObject& panel = BuildPanel(tabs);
-  if (offered) OfferPanel(panel);
-  auto& tuning = AddSystem<ParametersTuningSystem>(state);
+  if (offered) OfferPanel(*scene.screens.overlay, panel);
+  auto& tuning = AddSystem<ParametersTuningSystem>(*scene.states.drawing);
   TuningLists lists = LoadTuningLists();
   tuning.inGameIntParameters = std::move(lists.ints);
   tuning.inGameFloatParameters = std::move(lists.floats);
   tuning.scrollPrefab = &RegisterRowTemplate();
   tuning.tabsChanger = platform::Ref<TabsChanger>(tabs);
-  auto* installer = platform::FindObjectOfType<tovarn::InjectionsInstaller>(true);
-  if (!installer) throw std::logic_error("The tuning stage needs the injections installer");
-  installer->additionalInjectionsMono.emplace_back(tuning);
+  scene.installers.injections->additionalInjectionsMono.emplace_back(tuning);
   return tuning;
 }
 

@@ -1,7 +1,6 @@
 #include "scene/UpgradesStage.h"
 
 #include <set>
-#include <stdexcept>
 
 #include "framework/injection/InjectionsInstaller.h"
 #include "framework/screens/DrawingUIScreen.h"
@@ -19,6 +18,7 @@
 #include "platform/ui/UiSprites.h"
 #include "scene/ContentChecker.h"
 #include "scene/SceneBuilding.h"
+#include "scene/SceneParts.h"
 #include "scene/Sprites.h"
 #include "scene/UiBuilding.h"
 #include "scene/UpgradeSprites.h"
@@ -202,10 +202,10 @@ platform::ParticleSystem& BuildBurst(const std::string& key, int particles) {
 
 }  // namespace
 
-void BuildUpgradesStage(tovarn::GameStateSetuper& state) {
+void BuildUpgradesStage(const SceneParts& scene) {
   const UpgradesContent content = LoadUpgradesContent();
-  auto* screen = platform::FindObjectOfType<tovarn::DrawingUIScreen>(true);
-  if (!screen) throw std::logic_error("The upgrades stage needs the drawing screen");
+  tovarn::DrawingUIScreen* screen = scene.screens.drawing.Get();
+  tovarn::GameStateSetuper& state = *scene.states.drawing;
   platform::Transform& view = screen->screen->transform();
   GameObject& row = ui::Placed("Upgrades", view, {0.5f, 0}, {0, kRowBottom}, {1080, kButtonSize.y});
   const float count = static_cast<float>(content.definitions.size());
@@ -223,9 +223,7 @@ void BuildUpgradesStage(tovarn::GameStateSetuper& state) {
   }
   auto& stats = AddSystem<PlayerStatsAdapter>(state);
   stats.upgrades = screen->Upgrades;
-  auto* installer = platform::FindObjectOfType<tovarn::InjectionsInstaller>(true);
-  if (!installer) throw std::logic_error("The upgrades stage needs the injections installer");
-  installer->additionalInjectionsMono.emplace_back(stats);
+  scene.installers.injections->additionalInjectionsMono.emplace_back(stats);
 }
 
 }  // namespace vendaloo

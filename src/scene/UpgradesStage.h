@@ -6,13 +6,10 @@
 #include <string>
 #include <vector>
 
-namespace tovarn {
-class GameStateSetuper;
-}
-
 namespace vendaloo {
 
 class ContentNode;
+struct SceneParts;
 class UpgradeObject;
 
 inline constexpr const char* kUpgradesFile = "upgrades/upgrades.json";
@@ -31,8 +28,8 @@ struct UpgradesContent {
 UpgradesContent ReadUpgradesContent(const ContentNode& root);
 void RegisterUpgradesContent();
 
-// Builds the buttons and adds UpgradeDataInserterSystem and PlayerStatsAdapter to `state`, in
-// that order.
-void BuildUpgradesStage(tovarn::GameStateSetuper& state);
+// Builds the buttons and adds UpgradeDataInserterSystem and PlayerStatsAdapter to the drawing
+// state, in that order.
+void BuildUpgradesStage(const SceneParts& scene);
 
 }  // namespace vendaloo
