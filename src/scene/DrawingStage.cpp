@@ -229,7 +229,7 @@ BallsPool& BuildBallsPool(tovarn::InjectionsInstaller& injections) {
 
 }  // namespace
 
-void BuildDrawingStage(const SceneParts& scene) {
+DrawingStageParts BuildDrawingStage(const SceneParts& scene) {
   SetUpLayers();
   BuildDrawingView(*scene.screens.drawing);
 
@@ -288,6 +288,7 @@ void BuildDrawingStage(const SceneParts& scene) {
   placer.fingerOffset = kFingerOffset;
   AddSystem<StartGameSystem>(state);
   AddSystem<SwitchingShopSystem>(state);
+  return {.haptics = haptics, .framing = camera};
 }
 
 }  // namespace vendaloo

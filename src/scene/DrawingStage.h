@@ -8,6 +8,6 @@ namespace vendaloo {
 
 // Builds on the drawing screen, the Drawing state and the main camera that the screens, states
 // and installers builders made.
-void BuildDrawingStage(const SceneParts& scene);
+DrawingStageParts BuildDrawingStage(const SceneParts& scene);
 
 }  // namespace vendaloo

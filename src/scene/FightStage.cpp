@@ -1,6 +1,5 @@
 #include "scene/FightStage.h"
 
-#include <stdexcept>
 #include <string>
 
 #include "framework/screens/DrawingUIScreen.h"
@@ -16,6 +15,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Rigidbody.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
@@ -52,19 +52,6 @@ const Color kArrowColor = Color::FromBytes(226, 48, 40, 230);
 const glm::vec3 kBulletTrigger{0.5f, 0.16f, 0.16f};
 const glm::vec3 kBulletLook{0.24f, 0.14f, 0.14f};
 
-template <class T>
-T& FindOrFail(const char* what) {
-  auto* found = platform::FindObjectOfType<T>(true);
-  if (!found) throw std::logic_error(std::string("The fight stage needs ") + what);
-  return *found;
-}
-
-GameObject& FindObjectOrFail(const std::string& name) {
-  GameObject* found = platform::Engine::Current().scene().Find(name);
-  if (!found) throw std::logic_error("The fight stage needs the scene object \"" + name + "\"");
-  return *found;
-}
-
 platform::VirtualCamera& AddVirtualCamera(const std::string& name, platform::Transform& parent, glm::vec3 offset) {
   GameObject& object = platform::CreateGameObject(name, &parent);
   auto& camera = object.AddComponent<platform::VirtualCamera>();
@@ -73,8 +60,9 @@ platform::VirtualCamera& AddVirtualCamera(const std::string& name, platform::Tra
   return camera;
 }
 
-FightRig BuildCameraRig() {
-  GameObject& main = FindObjectOrFail("Main Camera");
+FightRig BuildCameraRig(platform::Camera& mainCamera,
+                        const platform::Ref<platform::MultiTargetCamera>& drawingFraming) {
+  GameObject& main = mainCamera.gameObject();
   GameObject& rig = platform::CreateGameObject("CameraRig");
   FightRig built;
   auto& animator = rig.AddComponent<platform::Animator>();
@@ -101,7 +89,7 @@ FightRig BuildCameraRig() {
 
   auto& handover = rig.AddComponent<CameraHandover>();
   handover.brain = brain;
-  handover.drawingFraming = main.GetComponent<platform::MultiTargetCamera>();
+  handover.drawingFraming = drawingFraming;
   handover.drawingCamera = drawing;
   handover.fightCameras = {built.bothCamera, built.playerCamera};
 
@@ -123,8 +111,7 @@ FightRig BuildCameraRig() {
   return built;
 }
 
-void BuildFightScreen() {
-  auto& screen = FindOrFail<tovarn::GameUIScreen>("the fight screen");
+void BuildFightScreen(tovarn::GameUIScreen& screen) {
   platform::Transform& view = screen.screen->transform();
   // Floating, over the whole screen: the finger lands anywhere and steers from there.
   screen._joystick = platform::UiKit::Stick(view, "Joystick", {{0.5f, 0.5f}, {0, 0}, {1080, 1920}}, 150);
@@ -155,8 +142,7 @@ GameObject& ResultPanel(platform::Transform& view, const std::string& name, cons
   return panel;
 }
 
-void BuildResultScreen() {
-  auto& screen = FindOrFail<tovarn::ResultUIScreen>("the result screen");
+void BuildResultScreen(tovarn::ResultUIScreen& screen) {
   platform::Transform& view = screen.screen->transform();
   GameObject& win = ResultPanel(view, "WinPanel", "YOU WIN!", platform::UiPalette::kPrimary);
   platform::UiKit::Label(win.transform(), "Hint", "The next fighter is waiting", {{0.5f, 0.5f}, {0, 20}, {800, 80}},
@@ -171,8 +157,7 @@ void BuildResultScreen() {
   screen.losePanel = lose;
 }
 
-void BuildStartButton() {
-  auto& screen = FindOrFail<tovarn::DrawingUIScreen>("the drawing screen");
+void BuildStartButton(tovarn::DrawingUIScreen& screen) {
   platform::Transform& view = screen.screen->transform();
   screen._startGameButton =
       platform::UiKit::TextButton(view, "StartButton", "FIGHT!", {{0.5f, 0}, {0, 300}, {600, 190}});
@@ -223,11 +208,11 @@ const platform::Prefab& RegisterBulletTemplate() {
   });
 }
 
-FightRig BuildFightRig() {
-  BuildFightScreen();
-  BuildResultScreen();
-  BuildStartButton();
-  return BuildCameraRig();
+FightRig BuildFightRig(const SceneParts& scene) {
+  BuildFightScreen(*scene.screens.game);
+  BuildResultScreen(*scene.screens.result);
+  BuildStartButton(*scene.screens.drawing);
+  return BuildCameraRig(*scene.installers.mainCamera, scene.drawing.framing);
 }
 
 }  // namespace vendaloo

@@ -6,6 +6,7 @@
 
 #include "platform/Prefab.h"
 #include "platform/Ref.h"
+#include "scene/SceneParts.h"
 
 namespace platform {
 class Animator;
@@ -26,7 +27,7 @@ struct FightRig {
 };
 
 // Once per scene load, after the screens and the drawing stage.
-FightRig BuildFightRig();
+FightRig BuildFightRig(const SceneParts& scene);
 const platform::Prefab& RegisterBulletTemplate();
 std::shared_ptr<platform::Material> EnemyBulletMaterial();
 

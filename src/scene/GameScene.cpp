@@ -38,9 +38,9 @@ void RegisterGameScene() {
     scene.states = BuildStates();
     scene.installers = BuildInstallers();
     BuildLevelLoaders(scene.states);
-    BuildDrawingStage(scene);
+    scene.drawing = BuildDrawingStage(scene);
     BuildLevelViews(scene);
-    BuildGameStage();
+    BuildGameStage(scene);
   });
 }
 

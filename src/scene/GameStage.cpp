@@ -1,7 +1,6 @@
 #include "scene/GameStage.h"
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "battle/AddHeealthToBallsnearItemsSystem.h"
@@ -48,12 +47,6 @@ constexpr int kFragmentSetsPerFighter = 6;
 constexpr float kMinBurstSpeed = 3;  // velocity change of each fragment, metres per second
 constexpr float kMaxBurstSpeed = 6;
 
-tovarn::GameStateSetuper& State(tovarn::EGamestate type) {
-  for (auto* setuper : platform::FindObjectsOfType<tovarn::GameStateSetuper>(true))
-    if (setuper->type == type) return *setuper;
-  throw std::logic_error("The fight stage needs the " + tovarn::FramerokExtensions::GetName(type) + " state");
-}
-
 void AddBallBreaking(tovarn::GameStateSetuper& state) {
   auto& breaking = AddSystem<BallBreakingSystem>(state);
   breaking._breakingBallPrefab = &RegisterBreakingBallTemplate();
@@ -67,7 +60,8 @@ void AddBallBreaking(tovarn::GameStateSetuper& state) {
   breaking._forceMode = platform::ForceMode::VelocityChange;
 }
 
-void AddFightSystems(tovarn::GameStateSetuper& state, const FightRig& rig, const FightSettings& settings) {
+void AddFightSystems(tovarn::GameStateSetuper& state, const FightRig& rig, const FightSettings& settings,
+                     const platform::Ref<HapticManager>& haptics) {
   AddSystem<PlayerInputSystem>(state);
   auto& moving = AddSystem<MovingPlayerSystem>(state);
   moving.dstToGroundToNotMoveDown = settings.dstToGroundToNotMoveDown;
@@ -80,7 +74,7 @@ void AddFightSystems(tovarn::GameStateSetuper& state, const FightRig& rig, const
   AddSystem<CharactersCollisionsSystem>(state)._mainCamMultiTarget = rig.multiTarget;
   auto& shooting = AddSystem<ShootingSystem>(state);
   shooting.enemiesMat = EnemyBulletMaterial();
-  shooting.hapticManager = platform::FindObjectOfType<HapticManager>(true);
+  shooting.hapticManager = haptics;
   auto& camera = AddSystem<CameraMovingSystem>(state);
   camera.cameraAnimator = rig.cameraAnimator;
   camera.bothCamera = rig.bothCamera;
@@ -98,10 +92,10 @@ void AddEnemyDriver(tovarn::GameStateSetuper& state, const FightSettings& settin
   enemies.farVerticalDisntace = settings.farVerticalDisntace;
 }
 
-void BuildResultSystems(const FightRig& rig, const FightSettings& settings) {
-  tovarn::GameStateSetuper& state = State(tovarn::EGamestate::Result);
+void BuildResultSystems(tovarn::GameStateSetuper& state, const FightRig& rig, const FightSettings& settings,
+                        const platform::Ref<HapticManager>& haptics) {
   AddSystem<SaveResultDataSystem>(state);
-  AddSystem<ShowResultSystem>(state).hapticManager = platform::FindObjectOfType<HapticManager>(true);
+  AddSystem<ShowResultSystem>(state).hapticManager = haptics;
   auto& hover = AddSystem<MovingPlayerPlaneSystem>(state);
   hover._cameraMultiTarget = rig.multiTarget;
   hover.amplitude = settings.hoverAmplitude;
@@ -110,24 +104,25 @@ void BuildResultSystems(const FightRig& rig, const FightSettings& settings) {
 
 }  // namespace
 
-void BuildGameStage() {
-  const FightRig rig = BuildFightRig();
+void BuildGameStage(const SceneParts& scene) {
+  const FightRig rig = BuildFightRig(scene);
   const FightSettings& settings = FightSettingsAsset();
-  tovarn::GameStateSetuper& state = State(tovarn::EGamestate::Game);
+  const platform::Ref<HapticManager>& haptics = scene.drawing.haptics;
+  tovarn::GameStateSetuper& state = *scene.states.game;
   // Numbers the fighters before anything reads an index.
   AddSystem<PrepareMovingSystem>(state);
   AddSystem<BallSignalsInjectionSystem>(state);
   AddSystem<AddHeealthToBallsnearItemsSystem>(state);
   AddSystem<BallAttackCooldownSystem>(state);
   AddSystem<BallColoringSystem>(state).zeroHPColor = kZeroHPColor;
-  AddSystem<BallCollisionImpactSystem>(state).hapticManager = platform::FindObjectOfType<HapticManager>(true);
+  AddSystem<BallCollisionImpactSystem>(state).hapticManager = haptics;
   AddSystem<BallDestroySystem>(state);
   AddBallBreaking(state);
-  AddFightSystems(state, rig, settings);
+  AddFightSystems(state, rig, settings, haptics);
   AddEnemyDriver(state, settings);
   // The walk comes last, after everything that moves, drives or bursts.
   AddSystem<CheckBallsConnectionToRotorsSystem>(state);
-  BuildResultSystems(rig, settings);
+  BuildResultSystems(*scene.states.result, rig, settings, haptics);
 }
 
 }  // namespace vendaloo

@@ -1,9 +1,11 @@
 #pragma once
 // The fight stage of the scene: the Game and Result states' systems in their order, with their
 // scene values, the fragment template and the fight's rig and screens.
+#include "scene/SceneParts.h"
+
 namespace vendaloo {
 
-// Builds into the scene made by the states builder: it finds the Game state there.
-void BuildGameStage();
+// Builds on the states, the screens and the main camera, after the drawing stage.
+void BuildGameStage(const SceneParts& scene);
 
 }  // namespace vendaloo

@@ -5,6 +5,7 @@
 
 namespace platform {
 class Camera;
+class MultiTargetCamera;
 }  // namespace platform
 
 namespace tovarn {
@@ -20,6 +21,8 @@ class ShopUIScreen;
 }  // namespace tovarn
 
 namespace vendaloo {
+
+class HapticManager;
 
 struct ScreensParts {
   platform::Ref<tovarn::CommonCanvasComponent> overlay;
@@ -45,10 +48,17 @@ struct InstallersParts {
   platform::Ref<tovarn::InjectionsInstaller> injections;
 };
 
+struct DrawingStageParts {
+  platform::Ref<HapticManager> haptics;
+  // The main camera's framing of the drawing, which hands over to the fight's cameras.
+  platform::Ref<platform::MultiTargetCamera> framing;
+};
+
 struct SceneParts {
   ScreensParts screens;
   StatesParts states;
   InstallersParts installers;
+  DrawingStageParts drawing;  // once the drawing stage is built
 };
 
 }  // namespace vendaloo
