@@ -25,6 +25,8 @@
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "upgrades/Upgrade.h"
+#include "upgrades/UpgradeUI.h"
 
 namespace vendaloo {
 
@@ -135,6 +137,19 @@ bool AutoPlayer::PlanNextDetail(tovarn::GameData& game) {
   return true;
 }
 
+bool AutoPlayer::PlanNextUpgrade() {
+  auto* screen = platform::FindObjectOfType<tovarn::DrawingUIScreen>(true);
+  if (!screen) return false;
+  Upgrade* cheapest = nullptr;
+  for (const auto& upgrade : screen->Upgrades) {
+    if (!upgrade || !upgrade->gameObject().activeInHierarchy() || !upgrade->InCoinsMode()) continue;
+    if (!cheapest || upgrade->Price() < cheapest->Price()) cheapest = upgrade.Get();
+  }
+  if (!cheapest || !cheapest->upgradeUI || !cheapest->upgradeUI->currencyPanel) return false;
+  PlanTap(Centre(*cheapest->upgradeUI->currencyPanel));
+  return true;
+}
+
 void AutoPlayer::Steer(tovarn::GameData& game) {
   const CharacterComponent* player = game.playerPlane ? game.playerPlane->characterComponent.Get() : nullptr;
   const CharacterComponent* enemy =
@@ -201,8 +216,12 @@ void AutoPlayer::BeforeFrame() {
       if (state == EGamestate::Drawing && game->playerPlane && game->PlaneToDrawing) {
         // A few frames for the level's parts and markers to settle.
         Idle(10);
-        stage_ = Stage::Stroke;
+        stage_ = Stage::Upgrades;
       }
+      break;
+    case Stage::Upgrades:
+      if (!PlanNextUpgrade()) stage_ = Stage::Stroke;
+      Idle(3);
       break;
     case Stage::Stroke:
       PlanStroke(*game);

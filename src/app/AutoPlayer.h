@@ -2,7 +2,8 @@
 // AutoPlayer: the scripted player of --autoplay. Before every frame it feeds the pointer as a
 // player's finger would: a stroke through the blueprint's zone centres, each detail dragged onto
 // a ball of the half facing the enemy, the start button, then the finger held all fight with
-// the joystick aimed at the enemy's character; after the match the panel's button.
+// the joystick aimed at the enemy's character; after the match the panel's button. Before the
+// stroke it buys, cheapest first, every upgrade its coins pay for.
 #include <deque>
 #include <glm/glm.hpp>
 
@@ -31,7 +32,7 @@ class AutoPlayer {
   void PressRestart();
 
  private:
-  enum class Stage { WaitDrawing, Stroke, WaitBalls, Details, Launch, WaitFight, Fight, Result, Done };
+  enum class Stage { WaitDrawing, Upgrades, Stroke, WaitBalls, Details, Launch, WaitFight, Fight, Result, Done };
   struct Step {
     platform::PointerEventType type;
     glm::vec2 position;
@@ -39,6 +40,7 @@ class AutoPlayer {
 
   void PlanStroke(tovarn::GameData& game);
   bool PlanNextDetail(tovarn::GameData& game);
+  bool PlanNextUpgrade();
   void PlanTap(glm::vec2 position);
   void PlanPath(glm::vec2 from, glm::vec2 to, float pixelsPerFrame);
   void Steer(tovarn::GameData& game);

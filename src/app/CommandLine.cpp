@@ -96,6 +96,11 @@ const std::vector<Flag>& Flags() {
          o.demo = true;
          return std::string();
        }},
+      {"--tuning", nullptr, "a \"Tuning\" button on the overlay opens the balance tuning panel",
+       [](CommandLine& o, const std::string&) {
+         o.tuning = true;
+         return std::string();
+       }},
       {"--width", "N", "window width in pixels (default 540, at most 8192)",
        [](CommandLine& o, const std::string& v) {
          int n = 0;

@@ -19,6 +19,7 @@ struct CommandLine {
   std::optional<platform::PointerScript> pointerScript;  // read from inputFile before the game starts
   std::optional<std::string> screenshot;                 // PNG file of the last frame (window build)
   bool demo = false;                                     // the rendering and UI demo instead of the game
+  bool tuning = false;                                   // the overlay offers the tuning panel
   std::optional<int> width, height;                      // window size in pixels
   float maxFightSeconds = 180;                           // a fight undecided this long ends there
   std::optional<int> autoplay;                           // fights of the scripted player

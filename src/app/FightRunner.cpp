@@ -11,6 +11,7 @@
 #include "framework/states/Bootstrap.h"
 #include "framework/utilities/FramerokExtensions.h"
 #include "model/PlaneComponent.h"
+#include "model/PlayerStats.h"
 #include "model/ThemeType.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -75,6 +76,18 @@ std::string EnemyName(const tovarn::GameData& game) {
   return game.enemiesPlanes[0]->gameObject().name;
 }
 
+// The stored levels of the four upgrades, in the buttons' order; 0 for one never set up.
+std::string UpgradeLevels(const tovarn::PlayerData& record) {
+  std::string levels;
+  for (const char* key : {kBallHpStat, kInkStat, kFireRateStat, kDamageStat}) {
+    int level = 0;
+    for (const auto& data : record.UpgradeDatas)
+      if (data.Key == key) level = data.Level;
+    levels += (levels.empty() ? "" : ",") + std::to_string(level);
+  }
+  return levels;
+}
+
 bool ErrorLogged(const platform::LogCapture& log) {
   for (const platform::LogLine& line : log.lines())
     if (line.level == platform::LogLevel::Error) {
@@ -90,7 +103,7 @@ std::string FormatFightLine(const FightLine& line) {
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.2f", line.seconds);
   return "run=" + std::to_string(line.run) + " level=" + std::to_string(line.level) + " theme=" + line.theme +
-         " result=" + line.result + " seconds=" + seconds + " enemy=" + line.enemy;
+         " result=" + line.result + " seconds=" + seconds + " upg=" + line.upgrades + " enemy=" + line.enemy;
 }
 
 int RunWatchedGame(platform::Engine& engine, const CommandLine& options) {
@@ -133,6 +146,7 @@ int RunAutoplay(platform::Engine& engine, const CommandLine& options) {
               tovarn::FramerokExtensions::GetName(game->LevelInfo.CurrentTheme),
               "",
               0,
+              record ? UpgradeLevels(*record) : "0,0,0,0",
               EnemyName(*game)};
     }
     const bool fighting = clock.state() == tovarn::EGamestate::Game;

@@ -19,12 +19,13 @@ struct FightLine {
   int run = 0;
   int level = 0;
   std::string theme;
-  std::string result;  // win, loss, undecided or error
-  float seconds = 0;   // game seconds in the Game state
+  std::string result;                // win, loss, undecided or error
+  float seconds = 0;                 // game seconds in the Game state
+  std::string upgrades = "0,0,0,0";  // levels of ball health, ink, fire rate and damage
   std::string enemy;
 };
 
-// "run=R level=L theme=T result=X seconds=S enemy=NAME".
+// "run=R level=L theme=T result=X seconds=S upg=H,I,S,D enemy=NAME".
 std::string FormatFightLine(const FightLine& line);
 
 // The game as --frames runs it, stopped with exit 3 at an undecided fight's limit.

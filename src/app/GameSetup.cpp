@@ -12,12 +12,15 @@
 #include "platform/services/Services.h"
 #include "scene/ContentProblemScene.h"
 #include "scene/GameScene.h"
+#include "scene/TuningStage.h"
+#include "tuning/ParametersTuningSystem.h"
 
 namespace vendaloo {
 
 std::optional<ContentProblem> StartGame(platform::Engine& engine, const CommandLine& options) {
   if (options.assetsDir) platform::Resources::SetAssetsDirectory(*options.assetsDir);
   RegisterGameScene();
+  SetTuningPanelOffered(options.tuning);
   if (options.seed) platform::Random::InitState(*options.seed);
   if (std::optional<ContentProblem> problem = CheckContent()) {
     if (!engine.headless()) {
@@ -46,6 +49,9 @@ void ReportContentProblem(const ContentProblem& problem) {
 }
 
 void ReportOnExit() {
+  // What was tuned this run, so a designer can carry the values into the content files.
+  for (const auto& [key, value] : ParametersTuningSystem::CurrentValues())
+    std::cout << "Tuned " << key << " = " << FormatTunedValue(value) << std::endl;
   std::cout << "Current state: " << tovarn::FramerokExtensions::GetName(tovarn::Bootstrap::GetCurrentGamestate())
             << std::endl;
 }
