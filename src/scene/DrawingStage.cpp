@@ -4,6 +4,7 @@
 #include <string>
 
 #include "battle/StartGameSystem.h"
+#include "daily/DailyMissionsSystem.h"
 #include "details/AddingItemMenuSystem.h"
 #include "details/CheckObjectsConnectionSystem.h"
 #include "details/DragItemPlacerSystem.h"
@@ -50,6 +51,7 @@
 #include "scene/BallTemplate.h"
 #include "scene/BluePrintTemplates.h"
 #include "scene/CharacterTemplates.h"
+#include "scene/DailyMissionsStage.h"
 #include "scene/DetailTemplates.h"
 #include "scene/DetailsMenu.h"
 #include "scene/DrawingSprites.h"
@@ -288,6 +290,8 @@ DrawingStageParts BuildDrawingStage(const SceneParts& scene) {
   placer.fingerOffset = kFingerOffset;
   AddSystem<StartGameSystem>(state);
   AddSystem<SwitchingShopSystem>(state);
+  // Last: its listener counts the win of the result, after every other system has had its turn.
+  ConfigureDailyMissions(AddSystem<DailyMissionsSystem>(state), scene.screens);
   return {.haptics = haptics, .framing = camera};
 }
 

@@ -10,6 +10,7 @@ class MultiTargetCamera;
 
 namespace tovarn {
 class CommonCanvasComponent;
+class DailyMissionsUIScreen;
 class DrawingUIScreen;
 class GameStateSetuper;
 class GameUIScreen;
@@ -32,6 +33,7 @@ struct ScreensParts {
   platform::Ref<tovarn::ResultUIScreen> result;
   platform::Ref<tovarn::MenuUIScreen> menu;
   platform::Ref<tovarn::ShopUIScreen> shop;
+  platform::Ref<tovarn::DailyMissionsUIScreen> dailyMissions;
 };
 
 // One setup a state, whose children are the state's systems.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "framework/screens/CommonCanvasComponent.h"
+#include "framework/screens/DailyMissionsUIScreen.h"
 #include "framework/screens/DrawingUIScreen.h"
 #include "framework/screens/GameUIScreen.h"
 #include "framework/screens/LoadingUIScreen.h"
@@ -140,6 +141,10 @@ ScreensParts BuildScreens() {
   parts.menu = AddScreen<tovarn::MenuUIScreen>("MenuScreen", canvas.transform(), tovarn::EGamestate::Menu);
   parts.menu->commonCanvasComponent = parts.overlay;
   parts.shop = AddScreen<tovarn::ShopUIScreen>("ShopScreen", canvas.transform(), tovarn::EGamestate::Shop);
+  // Opened over the drawing screen by the missions system, never by a state.
+  parts.dailyMissions = AddScreen<tovarn::DailyMissionsUIScreen>("DailyMissionsScreen", canvas.transform(),
+                                                                 tovarn::EGamestate::DailyMissions);
+  parts.dailyMissions->commonCanvasComponent = parts.overlay;
 
   AddConfigured<tovarn::UIManager>(platform::CreateGameObject("UIManager"), [&](tovarn::UIManager& manager) {
     manager.backgroundScreen = platform::Ref<platform::Image>(backgroundImage);

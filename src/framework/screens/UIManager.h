@@ -40,6 +40,12 @@ class UIManager : public platform::Component {
     return static_cast<T&>(*found->second);
   }
 
+  template <class T>
+  static bool HasScreen() {
+    auto found = uiScreens.find(typeid(T));
+    return found != uiScreens.end() && found->second;
+  }
+
   static void ChangeBackground(const platform::Sprite* sprite) { ChangeBackground(sprite, platform::Color::White()); }
   static void ChangeBackground(const platform::Sprite* sprite, platform::Color color);
 
