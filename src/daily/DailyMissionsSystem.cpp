@@ -12,6 +12,7 @@
 #include "framework/screens/UIManager.h"
 #include "framework/states/Bootstrap.h"
 #include "framework/utilities/TimeSpanExtensions.h"
+#include "model/CoinsSpawner.h"
 #include "model/InventoryManager.h"
 #include "model/RewardLoadManager.h"
 #include "model/ShopItemDB.h"
@@ -200,6 +201,7 @@ void DailyMissionsSystem::ClaimMission(EDailyMissionType type) {
   if (!mission || !mission->isCompleted || mission->isClaimed) return;
   mission->isClaimed = true;
   player->Currencies.Money(player->Currencies.Money() + mission->rewardCount);
+  FlyCoins(type);
   if (_dailyMissionsData.AllCompleted()) GrantMainPrize();
   // The coins and the claim are stored together, so a crash can neither pay twice nor lose it.
   {
@@ -245,6 +247,15 @@ void DailyMissionsSystem::ResetMissions(bool needRewardVideo) {
     self->LoadNewMissions();
     self->CheckNotClaimedMissions();
   });
+}
+
+void DailyMissionsSystem::FlyCoins(EDailyMissionType type) {
+  if (!game->CoinPrefab || !game->MoneyHolder) return;  // a picture only: the coins are paid already
+  for (const auto& row : _missionsObjects)
+    if (row && row->Type == type && row->RewardPos()) {
+      CoinsSpawner::EezySpawnCoins(game->CoinPrefab, row->RewardPos(), game->MoneyHolder->position());
+      return;
+    }
 }
 
 void DailyMissionsSystem::GrantMainPrize() {

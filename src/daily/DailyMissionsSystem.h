@@ -64,6 +64,7 @@ class DailyMissionsSystem : public tovarn::GameSystemWithScreen<tovarn::DailyMis
   void ShowMainRow();
   void CheckNotClaimedMissions();
   void GrantMainPrize();
+  void FlyCoins(tovarn::EDailyMissionType type);
   void Countdown();
   void SaveData();
   tovarn::DrawingUIScreen* DrawingScreen() const;

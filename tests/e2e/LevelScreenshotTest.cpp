@@ -52,6 +52,8 @@ class LevelScreenshotTest : public ::testing::Test {
     platform::Prefs::Use(std::make_unique<platform::MemoryPrefsStore>());
     platform::Prefs::SetString("saveKey", "{\"levelCount\":" + std::to_string(level) +
                                               ",\"completedLevelCount\":" + std::to_string(level) + "}");
+    // The missions screen has been seen, so it does not open over the drawing by itself.
+    platform::Prefs::SetString("dailyMissionsKey", R"({"isMissionsUnlocked": true})");
     std::string error;
     engine_ = screenshots::StartRendering(error);
     ASSERT_NE(engine_, nullptr) << error;
