@@ -14,7 +14,7 @@ namespace vendaloo {
 
 namespace {
 
-float Sign(float value) { return value < 0 ? -1.0f : 1.0f; }
+float Direction(float value) { return value < 0 ? -1.0f : 1.0f; }
 
 }  // namespace
 
@@ -36,7 +36,7 @@ void RotatingPlayerPlaneSystem::OnFixedUpdate() {
   if (std::abs(x) >= inputTresholdToRotate) {
     float a = -x;
     // Past the limit and pushed further out: turn back towards the limit instead.
-    if (std::abs(angle) > maximumDeviation && Sign(a) == Sign(angle)) a = DeltaAngle(angle, maximumDeviation * Sign(a));
+    if (std::abs(angle) > maximumDeviation && Direction(a) == Direction(angle)) a = DeltaAngle(angle, maximumDeviation * Direction(a));
     transform.SetRotation(ForwardTurn(a * dt * changeAngleSpeed) * transform.rotation());
     return;
   }

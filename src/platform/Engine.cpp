@@ -13,12 +13,12 @@
 namespace platform {
 
 namespace {
-Engine* current = nullptr;
+Engine* currentEngine = nullptr;
 }  // namespace
 
 Engine::Engine(EngineOptions options)
-    : options_(options), previous_(current), previousGuarded_(CallbackGuard::active()) {
-  current = this;
+    : options_(options), previous_(currentEngine), previousGuarded_(CallbackGuard::active()) {
+  currentEngine = this;
   CallbackGuard::SetActive(false);  // until the first frame
   Time::Reset();
   scene_ = std::make_unique<Scene>(routines_);
@@ -31,16 +31,16 @@ Engine::~Engine() {
   routines_.StopEverything();
   scene_.reset();
   while (!modules_.empty()) modules_.pop_back();
-  current = previous_;
+  currentEngine = previous_;
   CallbackGuard::SetActive(previousGuarded_);
 }
 
 Engine& Engine::Current() {
-  assert(current && "no engine is running");
-  return *current;
+  assert(currentEngine && "no engine is running");
+  return *currentEngine;
 }
 
-bool Engine::HasCurrent() { return current != nullptr; }
+bool Engine::HasCurrent() { return currentEngine != nullptr; }
 
 void Engine::Tick(float realDeltaSeconds) {
   assert(!inCallbacks_ && "a frame is not ticked from inside a frame");

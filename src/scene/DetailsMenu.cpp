@@ -6,6 +6,7 @@
 
 #include "details/ItemDragHandlerComponent.h"
 #include "platform/Engine.h"
+#include "platform/render/SignedDistance.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/RectTransform.h"
@@ -24,11 +25,6 @@ constexpr float kSlotSize = 210;
 constexpr float kBarHeight = 270;
 constexpr float kRingSize = 250, kSmallRingSize = 120;
 
-float RoundedBox(glm::vec2 p, glm::vec2 half, float radius) {
-  const glm::vec2 q = glm::abs(p) - (half - radius);
-  return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - radius;
-}
-
 // The lock over a slot, drawn once: a white padlock on a dark, see-through rounded square.
 const platform::Sprite& LockSprite() {
   static const std::shared_ptr<platform::Sprite> sprite = [] {
@@ -37,8 +33,8 @@ const platform::Sprite& LockSprite() {
     for (int y = 0; y < kSize; ++y)
       for (int x = 0; x < kSize; ++x) {
         const glm::vec2 p{x + 0.5f - kSize * 0.5f, y + 0.5f - kSize * 0.5f};
-        const float square = RoundedBox(p, glm::vec2(kSize * 0.5f - 1), 20);
-        const float body = RoundedBox(p - glm::vec2(0, -12), {24, 19}, 5);
+        const float square = platform::RoundedBox(p, glm::vec2(kSize * 0.5f - 1), 20);
+        const float body = platform::RoundedBox(p - glm::vec2(0, -12), {24, 19}, 5);
         const float arc = std::abs(glm::length(p - glm::vec2(0, 10)) - 16) - 5;
         const float legs = std::abs(std::abs(p.x) - 16) - 5;
         const float shackle = p.y >= 10 ? arc : (p.y > 0 ? legs : 1e9f);

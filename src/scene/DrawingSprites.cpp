@@ -5,14 +5,13 @@
 #include <functional>
 #include <glm/glm.hpp>
 
+#include "platform/render/SignedDistance.h"
+
 namespace vendaloo {
 
 namespace {
 
 constexpr int kMarkerPixels = 128;
-
-// Coverage of a shape given as a signed distance in pixels (negative inside), antialiased.
-float Coverage(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
 
 std::shared_ptr<platform::Texture> Paint(int size, const std::function<float(glm::vec2)>& distance) {
   auto texture = std::make_shared<platform::Texture>(size, size);
@@ -21,7 +20,7 @@ std::shared_ptr<platform::Texture> Paint(int size, const std::function<float(glm
       const glm::vec2 p{x + 0.5f - size * 0.5f, y + 0.5f - size * 0.5f};
       uint8_t* pixel = &texture->pixels[(static_cast<size_t>(y) * size + x) * 4];
       pixel[0] = pixel[1] = pixel[2] = 255;
-      pixel[3] = static_cast<uint8_t>(std::lround(Coverage(distance(p)) * 255));
+      pixel[3] = static_cast<uint8_t>(std::lround(platform::Coverage(distance(p)) * 255));
     }
   texture->MarkChanged();
   return texture;

@@ -16,6 +16,7 @@
 #include "platform/render/MeshFilter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
+#include "platform/render/SignedDistance.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "scene/CharacterTemplates.h"
@@ -249,12 +250,7 @@ std::shared_ptr<platform::Texture> PaintIcon(const Shade& shade) {
 }
 
 // Antialiased coverage of a signed distance given in icon units (negative inside).
-float Edge(float distance) { return std::clamp(0.5f - distance * kIconPixels * 0.5f, 0.0f, 1.0f); }
-
-float RoundedBox(glm::vec2 p, glm::vec2 half, float radius) {
-  const glm::vec2 q = glm::abs(p) - half + radius;
-  return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - radius;
-}
+float Edge(float distance) { return platform::Coverage(distance * kIconPixels * 0.5f); }
 
 Color Lit(Color base, glm::vec2 p, float radius) {
   // Light from the top left, a highlight near it.
@@ -284,7 +280,7 @@ std::shared_ptr<platform::Texture> BallIcon(const std::vector<const BallLook*>& 
   const bool block = std::string(looks.front()->mesh) == "Cube";
   return PaintIcon([looks, block](glm::vec2 p, float& coverage) {
     const float radius = 0.82f;
-    const float distance = block ? RoundedBox(p, glm::vec2(0.72f), 0.16f) : glm::length(p) - radius;
+    const float distance = block ? platform::RoundedBox(p, glm::vec2(0.72f), 0.16f) : glm::length(p) - radius;
     coverage = Edge(distance);
     const float angle = std::atan2(p.y, p.x) + 3.14159265f;  // 0 .. 2 pi
     const size_t slice =
@@ -315,11 +311,11 @@ std::shared_ptr<platform::Texture> PilotIcon(const PilotLook& look) {
   const Color first = look.extra.empty() ? head : ParseHexColor(look.extra.front().color);
   const bool boxHead = std::string(look.name) == "PilotRobot";
   return PaintIcon([=](glm::vec2 p, float& coverage) {
-    const float shoulders = RoundedBox(p - glm::vec2(0, -0.62f), glm::vec2(0.62f, 0.38f), 0.3f);
+    const float shoulders = platform::RoundedBox(p - glm::vec2(0, -0.62f), glm::vec2(0.62f, 0.38f), 0.3f);
     const glm::vec2 headCentre{0, 0.12f};
-    const float headShape =
-        boxHead ? RoundedBox(p - headCentre, glm::vec2(0.4f, 0.36f), 0.08f) : glm::length(p - headCentre) - 0.42f;
-    const float gearShape = RoundedBox(p - glm::vec2(0, 0.56f), glm::vec2(0.46f, 0.12f), 0.1f);
+    const float headShape = boxHead ? platform::RoundedBox(p - headCentre, glm::vec2(0.4f, 0.36f), 0.08f)
+                                    : glm::length(p - headCentre) - 0.42f;
+    const float gearShape = platform::RoundedBox(p - glm::vec2(0, 0.56f), glm::vec2(0.46f, 0.12f), 0.1f);
     const float eyes =
         std::min(glm::length(p - glm::vec2(-0.14f, 0.12f)), glm::length(p - glm::vec2(0.14f, 0.12f))) - 0.055f;
     coverage = std::max({Edge(shoulders), Edge(headShape), boxHead ? 0.0f : Edge(gearShape)});

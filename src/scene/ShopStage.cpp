@@ -15,6 +15,7 @@
 #include "platform/Prefab.h"
 #include "platform/animation/Animator.h"
 #include "platform/render/Material.h"
+#include "platform/render/SignedDistance.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture.h"
 #include "platform/tween/Tween.h"
@@ -82,11 +83,8 @@ const platform::Sprite& PaintSprite(const std::function<Color(glm::vec2, float&)
   return *sprite;
 }
 
-float Edge(float distance) { return std::clamp(0.5f - distance, 0.0f, 1.0f); }
-
 float RoundedBox(glm::vec2 p, glm::vec2 centre, glm::vec2 half, float radius) {
-  const glm::vec2 q = glm::abs(p - centre) - half + radius;
-  return glm::length(glm::max(q, 0.0f)) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+  return platform::RoundedBox(p - centre, half, radius);
 }
 
 // A rounded frame of `thickness` pixels in one colour, nine-sliced.
@@ -94,7 +92,7 @@ const platform::Sprite& FrameSprite(float thickness, Color color) {
   return PaintSprite(
       [thickness, color](glm::vec2 p, float& coverage) {
         const float outer = RoundedBox(p, glm::vec2(kSpritePixels / 2.0f), glm::vec2(kSpritePixels / 2.0f - 1), 30);
-        coverage = Edge(outer) * Edge(-outer - thickness);
+        coverage = platform::Coverage(outer) * platform::Coverage(-outer - thickness);
         return color;
       },
       36);
@@ -117,7 +115,8 @@ const platform::Sprite& LockSprite() {
     const float shackle = p.y > 52 ? ring : std::max(ring, 1.0f);
     const float bar = p.y > 40 && p.y < 58 && std::abs(std::abs(p.x - 48) - 15) < 5 ? -1.0f : 1.0f;
     const float hole = glm::length(p - glm::vec2(48, 36)) - 5;
-    coverage = std::max({Edge(std::max(body, -hole)), Edge(shackle), Edge(bar)});
+    coverage =
+        std::max({platform::Coverage(std::max(body, -hole)), platform::Coverage(shackle), platform::Coverage(bar)});
     return Color::White();
   });
   return sprite;
@@ -128,7 +127,7 @@ const platform::Sprite& BagSprite() {
   static const platform::Sprite& sprite = PaintSprite([](glm::vec2 p, float& coverage) {
     const float bag = RoundedBox(p, {48, 38}, {30, 26}, 8);
     const float handle = std::abs(glm::length(p - glm::vec2(48, 64)) - 14) - 4.5f;
-    coverage = std::max(Edge(bag), p.y > 60 ? Edge(handle) : 0.0f);
+    coverage = std::max(platform::Coverage(bag), p.y > 60 ? platform::Coverage(handle) : 0.0f);
     return Color::White();
   });
   return sprite;

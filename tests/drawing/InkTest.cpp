@@ -29,7 +29,7 @@ using namespace vendaloo;
 
 namespace {
 
-constexpr int kBudget = 100;
+constexpr int kInkBudget = 100;
 
 class InkTest : public ::testing::Test {
  protected:
@@ -38,7 +38,7 @@ class InkTest : public ::testing::Test {
     tovarn::Bootstrap::OnSaveEvent.Add([this] { OnRestart(); });
     SetUpLayers();
     events = &CreateGameObject("EventManager").AddComponent<tovarn::EventManager>();
-    config.properties.inkBallsCount = kBudget;
+    config.properties.inkBallsCount = kInkBudget;
     plane = &CreateGameObject("PlayerPlane").AddComponent<PlaneComponent>();
     game.playerPlane = plane;
     game.objectsConnections = {true, false};
@@ -117,7 +117,7 @@ class InkTest : public ::testing::Test {
 };
 
 TEST_F(InkTest, BudgetIsSetWithTheLevelSoTheFirstStrokeSeesIt) {
-  EXPECT_EQ(game.availableBallsCount, kBudget);
+  EXPECT_EQ(game.availableBallsCount, kInkBudget);
   EXPECT_EQ(screen->BallCountSlider()->value(), 1);
   int inkOver = 0;
   events->OnInkOver.Add([&] { ++inkOver; });
@@ -130,11 +130,11 @@ TEST_F(InkTest, BudgetIsSetWithTheLevelSoTheFirstStrokeSeesIt) {
 TEST_F(InkTest, EachLevelSetUpWritesItsBudgetAndLaterWritersWin) {
   game.availableBallsCount = 7;
   bar_->OnInit();
-  EXPECT_EQ(game.availableBallsCount, kBudget);
+  EXPECT_EQ(game.availableBallsCount, kInkBudget);
   game.availableBallsCount = 1000000;  // a cheat's unlimited ink, set after the level
   int inkOver = 0;
   events->OnInkOver.Add([&] { ++inkOver; });
-  Draw(kBudget + 50);
+  Draw(kInkBudget + 50);
   EXPECT_EQ(inkOver, 0);
 }
 
@@ -154,7 +154,7 @@ TEST_F(InkTest, BarFallsWithTheInkAndDeclaresItOverOnce) {
 TEST_F(InkTest, DismantlingKeepsTheFirstDetailPacesTheRestAndRestarts) {
   AddDrawing(40, 1);
   events->StartSpawningBalls();  // the last stroke's balls are still being placed
-  Draw(kBudget);
+  Draw(kInkBudget);
   RunSeconds(1);
   EXPECT_TRUE(shakeChild->activeInHierarchy());
   EXPECT_TRUE(screen->inkLeftBarAniamtor->GetBool("IfShake"));
@@ -211,7 +211,7 @@ INSTANTIATE_TEST_SUITE_P(InkOut, InkSwapTest, ::testing::Values(false, true),
 TEST_F(InkTest, StrokeThatSpendsTheInkAndReachesTheLastZoneDoesNotRestart) {
   AddDrawing(10, 0);
   game.objectsConnections = {true, true};
-  Draw(kBudget);
+  Draw(kInkBudget);
   RunSeconds(3);
   EXPECT_EQ(restarts, 0);
   EXPECT_TRUE(plane->ballsComponents[0]);
@@ -219,7 +219,7 @@ TEST_F(InkTest, StrokeThatSpendsTheInkAndReachesTheLastZoneDoesNotRestart) {
 
 TEST_F(InkTest, ZoneReachedRightAfterTheInkRanOutStillCounts) {
   AddDrawing(10, 0);
-  Draw(kBudget);
+  Draw(kInkBudget);
   game.objectsConnections = {true, true};
   RunSeconds(3);
   EXPECT_EQ(restarts, 0);

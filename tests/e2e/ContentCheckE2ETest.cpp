@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadFile(const fs::path& path) {
+std::string ReadContentFile(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
   std::ostringstream text;
   text << file.rdbuf();
@@ -33,8 +33,8 @@ TEST(ContentCheckE2ETest, BrokenFileStopsTheHeadlessRunWithItsLineAndNothingSave
   const int status = std::system(command.c_str());
   ASSERT_TRUE(WIFEXITED(status));
   EXPECT_EQ(WEXITSTATUS(status), 1);
-  EXPECT_NE(ReadFile(err).find("blueprints/Ufo.json: not valid JSON at line 3, column 6"), std::string::npos)
-      << ReadFile(err);
+  EXPECT_NE(ReadContentFile(err).find("blueprints/Ufo.json: not valid JSON at line 3, column 6"), std::string::npos)
+      << ReadContentFile(err);
   EXPECT_FALSE(fs::exists(scratch / "data" / "prefs.sqlite"));
   fs::remove_all(scratch);
 }

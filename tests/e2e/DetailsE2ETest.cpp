@@ -33,7 +33,7 @@
 namespace vendaloo {
 namespace {
 
-constexpr float kFrame = 1.0f / 50.0f;
+constexpr float kStep = 1.0f / 50.0f;
 constexpr glm::vec3 kOutOfSight{0, -1000, 0};
 
 class DetailsE2ETest : public ::testing::Test {
@@ -46,7 +46,7 @@ class DetailsE2ETest : public ::testing::Test {
     tovarn::ResetRunStatics();
     RegisterGameScene();
     engine.LoadSceneNow(kGameSceneIndex);
-    for (int frame = 0; frame < 200 && !Ready(); ++frame) engine.Tick(kFrame);
+    for (int frame = 0; frame < 200 && !Ready(); ++frame) engine.Tick(kStep);
   }
   ~DetailsE2ETest() override {
     tovarn::ResetRunStatics();
@@ -92,7 +92,7 @@ class DetailsE2ETest : public ::testing::Test {
     }
     script.Release(++frame, points.back());
     engine.Module<platform::InputModule>().Play(script);
-    engine.Ticks(static_cast<int>(frame) + 2, kFrame);
+    engine.Ticks(static_cast<int>(frame) + 2, kStep);
   }
   void DragSlotTo(size_t slot, glm::vec2 target) { Play({SlotCentre(slot), FingerFor(target)}); }
 
@@ -144,7 +144,7 @@ TEST_F(DetailsE2ETest, EveryDetailOfTheSetGoesOntoItsOwnBall) {
   const glm::vec2 free = OnScreen(Player().transform().position() + glm::vec3(0, 1.6f, 0));
   Play({free, free + glm::vec2(40, 0)});
   ASSERT_TRUE(Game().PlaneToDrawing);
-  engine.Ticks(60, kFrame);
+  engine.Ticks(60, kStep);
   EXPECT_FALSE(Game().allDetailsWereConnected);
   Play({SlotCentre(0), FingerFor(OnScreen(glm::vec3(0)))});
   EXPECT_FALSE(details[0]->gameObject().activeSelf()) << "a locked slot was dragged";
@@ -153,7 +153,7 @@ TEST_F(DetailsE2ETest, EveryDetailOfTheSetGoesOntoItsOwnBall) {
 
   Play(ThroughEveryZone(), 14);
   for (int frame = 0; frame < 1000 && tovarn::Bootstrap::GetSystem<DrawingSystem>().isDrawingNow; ++frame)
-    engine.Tick(kFrame);
+    engine.Tick(kStep);
   ASSERT_TRUE(Game().allDetailsWereConnected);
   ASSERT_TRUE(Game().allBallsSpawned);
 
@@ -168,7 +168,7 @@ TEST_F(DetailsE2ETest, EveryDetailOfTheSetGoesOntoItsOwnBall) {
   targets.push_back(balls.front().Get());
   targets.push_back(balls.back().Get());
   for (size_t i = 0; i < targets.size(); ++i) {
-    engine.Ticks(25, kFrame);  // drops at least half a second apart
+    engine.Ticks(25, kStep);  // drops at least half a second apart
     DragSlotTo(0, OnScreen(targets[i]->transform().position()));
     ASSERT_EQ(Player().itemsComponents.size(), i + 1) << "drop " << i;
     EXPECT_EQ(Hud().itemDragHandlers.size(), 2 - i);

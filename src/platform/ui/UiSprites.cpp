@@ -7,6 +7,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/render/SignedDistance.h"
+
 namespace platform {
 
 namespace {
@@ -77,9 +79,7 @@ std::unique_ptr<Sprite> Paint(int width, int height, const glm::vec4& border, co
 
 // Signed distance from a point to a rounded box centred at c with half size h and corner r.
 float RoundedBoxDistance(float x, float y, float cx, float cy, float hx, float hy, float r) {
-  const float qx = std::abs(x - cx) - hx + r, qy = std::abs(y - cy) - hy + r;
-  const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
-  return outside + std::min(std::max(qx, qy), 0.0f) - r;
+  return RoundedBox({x - cx, y - cy}, {hx, hy}, r);
 }
 
 const Sprite* Cached(const std::string& key, const std::function<std::unique_ptr<Sprite>()>& make) {

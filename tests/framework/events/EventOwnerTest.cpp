@@ -12,23 +12,23 @@ namespace {
 
 using testing::FrameworkTest;
 
-class Listener : public platform::Component {};
+class OwnerComponent : public platform::Component {};
 
 class EventOwnerTest : public FrameworkTest {
  protected:
-  Listener& MakeListener(const std::string& name) { return platform::CreateGameObject(name).AddComponent<Listener>(); }
+  OwnerComponent& MakeOwner(const std::string& name) { return platform::CreateGameObject(name).AddComponent<OwnerComponent>(); }
   Event<int> event;
   std::vector<std::string> heard;
 };
 
 TEST_F(EventOwnerTest, HandlerOfADestroyedOwnerIsSkippedAndDroppedOthersKeepTheirOrder) {
-  Listener& first = MakeListener("first");
-  Listener& gone = MakeListener("gone");
-  Listener& last = MakeListener("last");
+  OwnerComponent& first = MakeOwner("first");
+  OwnerComponent& gone = MakeOwner("gone");
+  OwnerComponent& last = MakeOwner("last");
   event.Add(first, [&](int v) { heard.push_back("first" + std::to_string(v)); });
   event.Add(gone, [&](int v) { heard.push_back("gone" + std::to_string(v)); });
   event.Add([&](int v) { heard.push_back("free" + std::to_string(v)); });
-  event.Add(platform::Ref<Listener>(last), [&](int v) { heard.push_back("last" + std::to_string(v)); });
+  event.Add(platform::Ref<OwnerComponent>(last), [&](int v) { heard.push_back("last" + std::to_string(v)); });
 
   platform::Destroy(&gone.gameObject());
   event.Invoke(1);
@@ -43,7 +43,7 @@ TEST_F(EventOwnerTest, HandlerOfADestroyedOwnerIsSkippedAndDroppedOthersKeepThei
 }
 
 TEST_F(EventOwnerTest, OwnerDestroyedByAnEarlierHandlerIsNotCalledInTheSameRaising) {
-  Listener& victim = MakeListener("victim");
+  OwnerComponent& victim = MakeOwner("victim");
   event.Add([&](int) { platform::Destroy(&victim.gameObject()); });
   event.Add(victim, [&](int) { heard.push_back("victim"); });
   event.Invoke(0);
@@ -54,13 +54,13 @@ TEST_F(EventOwnerTest, OwnerDestroyedByAnEarlierHandlerIsNotCalledInTheSameRaisi
 TEST_F(EventOwnerTest, ThrowingHandlerIsLoggedAndTheLaterHandlersRun) {
   Frames(1);  // failures are contained once frames run
   platform::LogCapture log;
-  Listener& broken = MakeListener("Screens");
+  OwnerComponent& broken = MakeOwner("Screens");
   event.Add(broken, [](int) { throw std::out_of_range("no screen Shop"); });
   event.Add([&](int v) { heard.push_back("after" + std::to_string(v)); });
   event.Invoke(1);
   event.Invoke(2);
   EXPECT_EQ(heard, (std::vector<std::string>{"after1", "after2"}));
-  EXPECT_EQ(log.Count("Event listener of Listener on 'Screens' stopped: no screen Shop"), 1);
+  EXPECT_EQ(log.Count("Event listener of OwnerComponent on 'Screens' stopped: no screen Shop"), 1);
 }
 
 }  // namespace

@@ -12,20 +12,20 @@ using namespace platform;
 
 namespace {
 
-std::vector<std::string> calls;
+std::vector<std::string> hooks;
 
 class Probe : public Component {
  public:
   explicit Probe(std::string tag, int priority = 0) : tag_(std::move(tag)), priority_(priority) {}
   int StartPriority() const override { return priority_; }
-  void Awake() override { calls.push_back(tag_ + ".Awake"); }
-  void OnEnable() override { calls.push_back(tag_ + ".OnEnable"); }
-  void Start() override { calls.push_back(tag_ + ".Start"); }
-  void Update() override { calls.push_back(tag_ + ".Update"); }
-  void FixedUpdate() override { calls.push_back(tag_ + ".FixedUpdate"); }
-  void LateUpdate() override { calls.push_back(tag_ + ".LateUpdate"); }
-  void OnDisable() override { calls.push_back(tag_ + ".OnDisable"); }
-  void OnDestroy() override { calls.push_back(tag_ + ".OnDestroy"); }
+  void Awake() override { hooks.push_back(tag_ + ".Awake"); }
+  void OnEnable() override { hooks.push_back(tag_ + ".OnEnable"); }
+  void Start() override { hooks.push_back(tag_ + ".Start"); }
+  void Update() override { hooks.push_back(tag_ + ".Update"); }
+  void FixedUpdate() override { hooks.push_back(tag_ + ".FixedUpdate"); }
+  void LateUpdate() override { hooks.push_back(tag_ + ".LateUpdate"); }
+  void OnDisable() override { hooks.push_back(tag_ + ".OnDisable"); }
+  void OnDestroy() override { hooks.push_back(tag_ + ".OnDestroy"); }
 
  private:
   std::string tag_;
@@ -34,7 +34,7 @@ class Probe : public Component {
 
 class LifecycleTest : public ::testing::Test {
  protected:
-  void SetUp() override { calls.clear(); }
+  void SetUp() override { hooks.clear(); }
   Engine engine;
 };
 
@@ -42,11 +42,11 @@ TEST_F(LifecycleTest, CreationComesBeforeStartsAndStartsRunByPriority) {
   CreateGameObject("late").AddComponent<Probe>("late", 500);
   CreateGameObject("early").AddComponent<Probe>("early", -10);
   CreateGameObject("plain").AddComponent<Probe>("plain");
-  EXPECT_EQ(calls, (std::vector<std::string>{"late.Awake", "late.OnEnable", "early.Awake", "early.OnEnable",
+  EXPECT_EQ(hooks, (std::vector<std::string>{"late.Awake", "late.OnEnable", "early.Awake", "early.OnEnable",
                                              "plain.Awake", "plain.OnEnable"}));
-  calls.clear();
+  hooks.clear();
   engine.Tick(0.02f);
-  EXPECT_EQ(calls,
+  EXPECT_EQ(hooks,
             (std::vector<std::string>{"early.Start", "plain.Start", "late.Start", "early.FixedUpdate",
                                       "plain.FixedUpdate", "late.FixedUpdate", "early.Update", "plain.Update",
                                       "late.Update", "early.LateUpdate", "plain.LateUpdate", "late.LateUpdate"}));
@@ -63,11 +63,11 @@ TEST_F(LifecycleTest, ComponentAddedDuringUpdateStartsBeforeItsFirstUpdate) {
   };
   CreateGameObject("spawner").AddComponent<Spawner>();
   engine.Tick(0.02f);
-  EXPECT_EQ(calls, (std::vector<std::string>{"child.Awake", "child.OnEnable"}));
-  calls.clear();
+  EXPECT_EQ(hooks, (std::vector<std::string>{"child.Awake", "child.OnEnable"}));
+  hooks.clear();
   engine.Tick(0.02f);
-  ASSERT_GE(calls.size(), 2u);
-  EXPECT_EQ(calls[0], "child.Start");
+  ASSERT_GE(hooks.size(), 2u);
+  EXPECT_EQ(hooks[0], "child.Start");
 }
 
 TEST_F(LifecycleTest, TemplateWhoseBuilderThrowsLeavesNothingAndLaterObjectsStillWake) {
@@ -84,7 +84,7 @@ TEST_F(LifecycleTest, TemplateWhoseBuilderThrowsLeavesNothingAndLaterObjectsStil
   EXPECT_THROW(Instantiate(broken), std::runtime_error);
   EXPECT_THROW(Instantiate(nested), std::runtime_error);
   CreateGameObject("after").AddComponent<Probe>("after");
-  EXPECT_EQ(calls, (std::vector<std::string>{"before.Awake", "before.OnEnable", "after.Awake", "after.OnEnable"}));
+  EXPECT_EQ(hooks, (std::vector<std::string>{"before.Awake", "before.OnEnable", "after.Awake", "after.OnEnable"}));
   EXPECT_EQ(engine.scene().Find("Broken"), nullptr);
   EXPECT_EQ(engine.scene().Find("part"), nullptr);
   EXPECT_EQ(engine.scene().Find("Nested"), nullptr);
@@ -97,13 +97,13 @@ TEST_F(LifecycleTest, InactiveObjectIsCreatedOnlyWhenFirstActive) {
   GameObject& child = CreateGameObject("child", &parent.transform());
   child.AddComponent<Probe>("child");
   engine.Tick(0.02f);
-  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(hooks.empty());
   EXPECT_FALSE(child.activeInHierarchy());
   EXPECT_TRUE(child.activeSelf());
   parent.SetActive(true);
-  EXPECT_EQ(calls, (std::vector<std::string>{"child.Awake", "child.OnEnable"}));
+  EXPECT_EQ(hooks, (std::vector<std::string>{"child.Awake", "child.OnEnable"}));
   parent.SetActive(false);
-  EXPECT_EQ(calls.back(), "child.OnDisable");
+  EXPECT_EQ(hooks.back(), "child.OnDisable");
   EXPECT_EQ(parent.GetComponentInChildren<Probe>(), nullptr);
   EXPECT_NE(parent.GetComponentInChildren<Probe>(true), nullptr);
 }
@@ -112,11 +112,11 @@ TEST_F(LifecycleTest, DisabledComponentGetsNoUpdates) {
   Probe& probe = CreateGameObject("o").AddComponent<Probe>("p");
   engine.Tick(0.02f);
   probe.SetEnabled(false);
-  calls.clear();
+  hooks.clear();
   engine.Tick(0.02f);
-  EXPECT_EQ(calls, std::vector<std::string>{});
+  EXPECT_EQ(hooks, std::vector<std::string>{});
   probe.SetEnabled(true);
-  EXPECT_EQ(calls, std::vector<std::string>{"p.OnEnable"});
+  EXPECT_EQ(hooks, std::vector<std::string>{"p.OnEnable"});
 }
 
 TEST_F(LifecycleTest, TimeScaleScalesGameTimeAndFixedSteps) {
@@ -157,11 +157,11 @@ TEST_F(LifecycleTest, NoUpdateBeforeStartWhateverPhaseCreatedTheComponent) {
   CreateGameObject("spawner").AddComponent<Spawner>();
   engine.Tick(0.02f);
   // Made in a physics step: started before this frame's Update. Made in LateUpdate: next frame.
-  EXPECT_EQ(calls, (std::vector<std::string>{"fixed.Awake", "fixed.OnEnable", "fixed.Start", "fixed.Update",
+  EXPECT_EQ(hooks, (std::vector<std::string>{"fixed.Awake", "fixed.OnEnable", "fixed.Start", "fixed.Update",
                                              "late.Awake", "late.OnEnable", "fixed.LateUpdate"}));
-  calls.clear();
+  hooks.clear();
   engine.Tick(0.02f);
-  EXPECT_EQ(calls, (std::vector<std::string>{"late.Start", "fixed.FixedUpdate", "late.FixedUpdate", "fixed.Update",
+  EXPECT_EQ(hooks, (std::vector<std::string>{"late.Start", "fixed.FixedUpdate", "late.FixedUpdate", "fixed.Update",
                                              "late.Update", "fixed.LateUpdate", "late.LateUpdate"}));
 }
 

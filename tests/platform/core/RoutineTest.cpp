@@ -14,7 +14,7 @@ using namespace platform;
 
 namespace {
 
-std::vector<std::string> calls;
+std::vector<std::string> steps;
 
 // Counts destroyed coroutine frames, so a test sees a stopped routine really let go.
 struct FrameGuard {
@@ -26,11 +26,11 @@ class Host : public Component {
  public:
   std::function<void(Host&)> onStart;
   void Start() override {
-    calls.push_back("Start");
+    steps.push_back("Start");
     if (onStart) onStart(*this);
   }
-  void Update() override { calls.push_back("Update " + std::to_string(Time::frameCount)); }
-  void LateUpdate() override { calls.push_back("LateUpdate " + std::to_string(Time::frameCount)); }
+  void Update() override { steps.push_back("Update " + std::to_string(Time::frameCount)); }
+  void LateUpdate() override { steps.push_back("LateUpdate " + std::to_string(Time::frameCount)); }
 };
 
 Routine Wait(std::function<WaitAwaitable()> wait, long long* resumedAt, int* framesDestroyed) {
@@ -40,14 +40,14 @@ Routine Wait(std::function<WaitAwaitable()> wait, long long* resumedAt, int* fra
 }
 
 Routine Logged(std::string tag, int frames) {
-  calls.push_back(tag + " begin");
+  steps.push_back(tag + " begin");
   for (int i = 0; i < frames; ++i) co_await NextFrame();
-  calls.push_back(tag + " end " + std::to_string(Time::frameCount));
+  steps.push_back(tag + " end " + std::to_string(Time::frameCount));
 }
 
 class RoutineTest : public ::testing::Test {
  protected:
-  void SetUp() override { calls.clear(); }
+  void SetUp() override { steps.clear(); }
   Host& MakeHost(const std::string& name = "host") { return CreateGameObject(name).AddComponent<Host>(); }
   Engine engine;
   long long resumedAt = -1;
@@ -58,7 +58,7 @@ TEST_F(RoutineTest, NextFrameResumesAfterTheNextFramesUpdates) {
   Host& host = MakeHost();
   host.onStart = [](Host& self) { self.StartRoutine(Logged("r", 1)); };
   engine.Ticks(2, 0.02f);
-  EXPECT_EQ(calls, (std::vector<std::string>{"Start", "r begin", "Update 1", "LateUpdate 1", "Update 2", "r end 2",
+  EXPECT_EQ(steps, (std::vector<std::string>{"Start", "r begin", "Update 1", "LateUpdate 1", "Update 2", "r end 2",
                                              "LateUpdate 2"}));
 }
 
@@ -125,17 +125,17 @@ TEST_F(RoutineTest, WaitUntilAndWaitWhileCheckAfterEachFramesUpdates) {
 TEST_F(RoutineTest, WaitFixedStepResumesInsideTheNextPhysicsStep) {
   class Stepper : public Host {
    public:
-    void FixedUpdate() override { calls.push_back("FixedUpdate"); }
+    void FixedUpdate() override { steps.push_back("FixedUpdate"); }
   };
   Stepper& host = CreateGameObject("stepper").AddComponent<Stepper>();
   engine.Tick(0.02f);
-  calls.clear();
+  steps.clear();
   host.StartRoutine([]() -> Routine {
     co_await WaitFixedStep();
-    calls.push_back(Time::inFixedTimeStep ? "resumed in step" : "resumed outside");
+    steps.push_back(Time::inFixedTimeStep ? "resumed in step" : "resumed outside");
   }());
   engine.Tick(0.02f);
-  EXPECT_EQ(calls, (std::vector<std::string>{"FixedUpdate", "resumed in step", "Update 2", "LateUpdate 2"}));
+  EXPECT_EQ(steps, (std::vector<std::string>{"FixedUpdate", "resumed in step", "Update 2", "LateUpdate 2"}));
 }
 
 TEST_F(RoutineTest, RoutineDiesWithItsOwnerDestroyedMidWait) {
@@ -180,16 +180,16 @@ TEST_F(RoutineTest, DisablingTheComponentDoesNotStopItsRoutines) {
 TEST_F(RoutineTest, NestedRoutineRunsToItsEndBeforeTheOuterGoesOn) {
   Host& host = MakeHost();
   host.StartRoutine([]() -> Routine {
-    calls.push_back("outer begin");
+    steps.push_back("outer begin");
     co_await Logged("inner", 2);
-    calls.push_back("outer after inner " + std::to_string(Time::frameCount));
+    steps.push_back("outer after inner " + std::to_string(Time::frameCount));
     co_await Logged("instant", 0);  // finishes at once; the outer goes on in the same frame
-    calls.push_back("outer end " + std::to_string(Time::frameCount));
+    steps.push_back("outer end " + std::to_string(Time::frameCount));
   }());
-  EXPECT_EQ(calls, (std::vector<std::string>{"outer begin", "inner begin"}));
-  calls.clear();
+  EXPECT_EQ(steps, (std::vector<std::string>{"outer begin", "inner begin"}));
+  steps.clear();
   engine.Ticks(2, 0.02f);
-  EXPECT_EQ(calls, (std::vector<std::string>{"Start", "Update 1", "LateUpdate 1", "Update 2", "inner end 2",
+  EXPECT_EQ(steps, (std::vector<std::string>{"Start", "Update 1", "LateUpdate 1", "Update 2", "inner end 2",
                                              "outer after inner 2", "instant begin", "instant end 2", "outer end 2",
                                              "LateUpdate 2"}));
   EXPECT_EQ(engine.routines().count(), 0u);
@@ -204,7 +204,7 @@ TEST_F(RoutineTest, StopRoutineEndsTheWholeChainAndFreesIt) {
       FrameGuard guard{inner};
       co_await WaitSeconds(10);
     }(counter);
-    calls.push_back("outer went on");
+    steps.push_back("outer went on");
   }(destroyed));
   RoutineHandle other = host.StartRoutine(Logged("other", 3));
   engine.Tick(0.02f);
@@ -213,8 +213,8 @@ TEST_F(RoutineTest, StopRoutineEndsTheWholeChainAndFreesIt) {
   EXPECT_EQ(framesDestroyed, 2);
   EXPECT_TRUE(other.IsRunning());
   engine.Ticks(2, 0.02f);
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "outer went on"), 0);
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "other end 3"), 1);
+  EXPECT_EQ(std::count(steps.begin(), steps.end(), "outer went on"), 0);
+  EXPECT_EQ(std::count(steps.begin(), steps.end(), "other end 3"), 1);
   host.StopAllRoutines();
   EXPECT_EQ(engine.routines().count(), 0u);
 }
@@ -229,16 +229,16 @@ TEST_F(RoutineTest, NestedRoutineThatDestroysItsOwnerEndsAtItsNextWait) {
       FrameGuard guard{inner};
       co_await NextFrame();
       Destroy(&self->gameObject());
-      calls.push_back("inner after destroy");
+      steps.push_back("inner after destroy");
       co_await NextFrame();
-      calls.push_back("inner resumed");
+      steps.push_back("inner resumed");
     }(owner, counter);
-    calls.push_back("outer resumed");
+    steps.push_back("outer resumed");
   }(&host, destroyed));
   engine.Ticks(3, 0.02f);
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "inner after destroy"), 1);
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "inner resumed"), 0);
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "outer resumed"), 0);
+  EXPECT_EQ(std::count(steps.begin(), steps.end(), "inner after destroy"), 1);
+  EXPECT_EQ(std::count(steps.begin(), steps.end(), "inner resumed"), 0);
+  EXPECT_EQ(std::count(steps.begin(), steps.end(), "outer resumed"), 0);
   EXPECT_FALSE(handle.IsRunning());
   EXPECT_EQ(framesDestroyed, 2);
 }
@@ -252,13 +252,13 @@ TEST_F(RoutineTest, ExceptionInANestedRoutineEndsTheChainWithAnError) {
       co_await NextFrame();
       throw std::runtime_error("boom");
     }();
-    calls.push_back("outer resumed");
+    steps.push_back("outer resumed");
   }());
   engine.Ticks(2, 0.02f);
   Log::SetQuiet(false);
   EXPECT_FALSE(handle.IsRunning());
   EXPECT_TRUE(log.Contains("A routine of Host on 'host' stopped: boom", LogLevel::Error));
-  EXPECT_EQ(std::count(calls.begin(), calls.end(), "outer resumed"), 0);
+  EXPECT_EQ(std::count(steps.begin(), steps.end(), "outer resumed"), 0);
   EXPECT_EQ(engine.routines().count(), 0u);
 }
 
