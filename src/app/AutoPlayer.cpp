@@ -267,9 +267,10 @@ void AutoPlayer::BeforeFrame() {
     case Stage::Result: {
       auto* screen = platform::FindObjectOfType<tovarn::ResultUIScreen>(true);
       if (!screen) break;
-      if (Shown(screen->winPanel) && screen->ContinueBtn) {
-        PlanTap(Centre(screen->ContinueBtn->gameObject()));
-        stage_ = Stage::Done;
+      if (Shown(screen->winPanel)) {
+        // The reward chain: each panel's button as it comes up; the chain's end reloads.
+        if (platform::Button* button = screen->winPanel->GetComponentInChildren<platform::Button>(); button && steps_.empty())
+          PlanTap(Centre(button->gameObject()));
       } else if (Shown(screen->losePanel) && screen->RetryBtn) {
         PlanTap(Centre(screen->RetryBtn->gameObject()));
         stage_ = Stage::Done;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "framework/records/GameData.h"
 #include "framework/states/RoutineHost.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
@@ -58,6 +59,14 @@ void CoinsSpawner::EezySpawnCoins(const platform::Prefab* coinPrefab, platform::
     return;
   }
   tovarn::RoutineHost::Run(Burst(coinPrefab, platform::Ref<platform::Transform>(parent), destW));
+}
+
+void CoinsSpawner::SpawnToMoneyHolder(const tovarn::GameData& game, platform::Transform* from) {
+  if (!game.MoneyHolder) {
+    platform::Log::Error("No money counter to fly the coins to; the burst is skipped");
+    return;
+  }
+  EezySpawnCoins(game.CoinPrefab, from, game.MoneyHolder->position());
 }
 
 void CoinsSpawner::SpawnCoins(int ammount, glm::vec3 posW) {

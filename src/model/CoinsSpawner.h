@@ -12,6 +12,10 @@
 #include "platform/Ref.h"
 #include "platform/Transform.h"
 
+namespace tovarn {
+class GameData;
+}
+
 namespace vendaloo {
 
 class CoinsSpawner {
@@ -28,6 +32,9 @@ class CoinsSpawner {
   // the burst runs on the framework's routine host, so hiding the panel that asked stops nothing.
   // Without a coin template or a start point: one error, no burst.
   static void EezySpawnCoins(const platform::Prefab* coinPrefab, platform::Transform* parent, glm::vec3 destW);
+  // The burst every coin reward shows: from `from` to the HUD's money counter, with the level's
+  // coin template. Without either: one error, no burst.
+  static void SpawnToMoneyHolder(const tovarn::GameData& game, platform::Transform* from);
 
   // Replaces this spawner's burst with `ammount` coins in a new container at `posW`.
   void SpawnCoins(int ammount, glm::vec3 posW);

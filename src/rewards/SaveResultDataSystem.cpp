@@ -4,6 +4,9 @@
 #include "framework/records/GameData.h"
 #include "framework/records/PlayerData.h"
 #include "framework/states/Bootstrap.h"
+#include "model/CoinsSpawner.h"
+#include "model/CompositePanel.h"
+#include "platform/Log.h"
 #include "platform/Signals.h"
 #include "platform/Time.h"
 #include "platform/services/Services.h"
@@ -22,15 +25,20 @@ void SaveResultDataSystem::OnInit() {
     if (screen->RetryBtn) screen->RetryBtn->onClick.AddListener(*this, restart);
     return;
   }
-  // The end of the win panel; the reward chain takes this place when it exists.
-  if (screen->ContinueBtn) screen->ContinueBtn->onClick.AddListener(*this, restart);
+  if (auto* root = screen->WinPanel() ? screen->WinPanel()->GetComponent<CompositePanel>() : nullptr) {
+    winPanelRootComposite = platform::Ref<CompositePanel>(root);
+    root->InsertTovarnData(*player, *game);
+    root->OnTryActivateNextIfNoneLeft.Add(*this, [restart](platform::Object*) { restart(); });
+  } else {
+    platform::Log::Error("The win panel has no reward chain (CompositePanel); the level cannot go on");
+  }
   SaveLevelProgress();
 }
 
 void SaveResultDataSystem::SaveLevelProgress() {
-  // Stand-in until the reward chain grants the level's coins: credited here, so the one save
-  // below holds the win and its coins.
-  player->Currencies.Money(player->Currencies.Money() + _moneyToAdd);
+  // Banked for the claim panel; the one save below holds the win and its coins, so a process
+  // ended before the claim finds them at the next win.
+  player->rewardInfo.Money += game->LevelRewardInfo.Money;
   player->completedLevelCount += 1;
   player->levelCount += 1;
   auto& missions = platform::SignalHub::Get<tovarn::DailyMissionSignal>();
@@ -72,6 +80,7 @@ platform::Routine SaveResultDataSystem::Restart(float seconds) {
 }
 
 void SaveResultDataSystem::Restart() {
+  CoinsSpawner::ClearQueue();
   platform::Tween::KillAll();
   game->AdsInfo = tovarn::AdsInfo{};
   if (game->win) player->LevelRewardInfo = tovarn::RewardInfo{};

@@ -1,13 +1,17 @@
 #pragma once
-// SaveResultDataSystem: at the result, records the level's reward, saves, counts a won level,
-// and wires the panels' buttons to the restart that starts the next level (or replays this one).
+// SaveResultDataSystem: at the result, records the level's reward, saves, counts a won level and
+// banks its coins, and wires the end of the win panel's reward chain (or the lose panel's retry)
+// to the restart that starts the next level (or replays this one).
 // An interstitial comes before the reload unless a rewarded video was watched in this result or
 // the game has only just started.
 #include "framework/screens/ResultUIScreen.h"
 #include "framework/states/GameSystemWithScreen.h"
+#include "platform/Ref.h"
 #include "platform/Routine.h"
 
 namespace vendaloo {
+
+class CompositePanel;
 
 class SaveResultDataSystem : public tovarn::GameSystemWithScreen<tovarn::ResultUIScreen>, public tovarn::IIniting {
  public:
@@ -18,6 +22,7 @@ class SaveResultDataSystem : public tovarn::GameSystemWithScreen<tovarn::ResultU
   float percentOfSkinForLevelWin = 0.25f;
 
   bool isWaitingForRestart = false;
+  platform::Ref<CompositePanel> winPanelRootComposite;
 
   void OnInit() override;
   void SaveLevelProgress();

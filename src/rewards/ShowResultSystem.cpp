@@ -2,6 +2,7 @@
 
 #include "framework/records/GameData.h"
 #include "framework/records/PlayerData.h"
+#include "model/CompositePanel.h"
 #include "model/HapticManager.h"
 #include "platform/services/Services.h"
 
@@ -30,11 +31,11 @@ platform::Routine ShowResultSystem::ShowAfterPause(bool win) {
 }
 
 void ShowResultSystem::ShowWin() {
-  if (screen->winPanel) screen->winPanel->SetActive(true);
+  screen->ShowWinPanel();
+  if (auto* root = screen->WinPanel() ? screen->WinPanel()->GetComponent<CompositePanel>() : nullptr)
+    root->ActivateNext();
 }
 
-void ShowResultSystem::ShowLose() {
-  if (screen->losePanel) screen->losePanel->SetActive(true);
-}
+void ShowResultSystem::ShowLose() { screen->ShowLosePanel(); }
 
 }  // namespace vendaloo

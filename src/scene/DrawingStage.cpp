@@ -56,6 +56,8 @@
 #include "scene/DetailsMenu.h"
 #include "scene/DrawingSprites.h"
 #include "scene/Layers.h"
+#include "rewards/InitPlayerRewardSystem.h"
+#include "scene/RewardsStage.h"
 #include "scene/SceneBuilding.h"
 #include "scene/SceneColors.h"
 #include "scene/ShopStage.h"
@@ -258,6 +260,8 @@ DrawingStageParts BuildDrawingStage(const SceneParts& scene) {
   // The shop puts the worn skins on: its pilot creates the fighter, its ball skin dresses the balls.
   AddSystem<SelectBallSkinSystem>(state);
   ConfigureShopLoader(AddSystem<ShopLoaderSystem>(state), shop);
+  // After the shop, whose inventory holds the reservations it writes.
+  ConfigureInitPlayerReward(AddSystem<InitPlayerRewardSystem>(state));
   // The tuned values and the upgrades' stats are in place before the level's ink budget is
   // written; the registry lasts into the fight, as the drawing state is not restarted.
   BuildTuningStage(scene);

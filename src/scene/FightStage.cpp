@@ -30,6 +30,7 @@
 #include "scene/CameraHandover.h"
 #include "scene/FightSettings.h"
 #include "scene/Layers.h"
+#include "scene/RewardsStage.h"
 
 namespace vendaloo {
 
@@ -145,10 +146,7 @@ GameObject& ResultPanel(platform::Transform& view, const std::string& name, cons
 void BuildResultScreen(tovarn::ResultUIScreen& screen) {
   platform::Transform& view = screen.screen->transform();
   GameObject& win = ResultPanel(view, "WinPanel", "YOU WIN!", platform::UiPalette::kPrimary);
-  platform::UiKit::Label(win.transform(), "Hint", "The next fighter is waiting", {{0.5f, 0.5f}, {0, 20}, {800, 80}},
-                         50);
-  screen.ContinueBtn = platform::UiKit::TextButton(win.transform(), "Continue", "CONTINUE",
-                                                   {{0.5f, 0}, {0, 150}, {560, 170}}, platform::UiPalette::kSuccess);
+  BuildWinChain(win);
   screen.winPanel = win;
   GameObject& lose = ResultPanel(view, "LosePanel", "YOU LOST", platform::UiPalette::kDanger);
   platform::UiKit::Label(lose.transform(), "Hint", "Draw a new fighter and try again",

@@ -12,6 +12,8 @@
 #include "scene/LevelContent.h"
 #include "scene/LevelStage.h"
 #include "scene/MultiplierDialContent.h"
+#include "scene/RewardContent.h"
+#include "scene/RewardsStage.h"
 #include "scene/ScreensBuilder.h"
 #include "scene/ShopCatalogues.h"
 #include "scene/StatesBuilder.h"
@@ -30,11 +32,13 @@ void RegisterGameScene() {
   RegisterLevelContent();
   RegisterDailyMissionsContent();
   RegisterMultiplierDialContent();
+  RegisterRewardContent();
   RegisterTuningContent();
   RegisterUpgradesContent();
   platform::SceneManager::RegisterScene(kGameSceneIndex, [](platform::Scene&) {
     SceneParts scene;
     scene.screens = BuildScreens();
+    BuildRewardOverlays();
     scene.states = BuildStates();
     scene.installers = BuildInstallers();
     BuildLevelLoaders(scene.states);

@@ -29,11 +29,13 @@
 #include "platform/Engine.h"
 #include "platform/render/Material.h"
 #include "rewards/SaveResultDataSystem.h"
+#include "rewards/SpawnMoneySystem.h"
 #include "rewards/ShowResultSystem.h"
 #include "scene/BallTemplate.h"
 #include "scene/BreakingBallTemplate.h"
 #include "scene/FightSettings.h"
 #include "scene/FightStage.h"
+#include "scene/RewardsStage.h"
 #include "scene/SceneBuilding.h"
 
 namespace vendaloo {
@@ -119,6 +121,7 @@ void BuildGameStage(const SceneParts& scene) {
   AddSystem<BallDestroySystem>(state);
   AddBallBreaking(state);
   AddFightSystems(state, rig, settings, haptics);
+  ConfigureSpawnMoney(AddSystem<SpawnMoneySystem>(state));
   AddEnemyDriver(state, settings);
   // The walk comes last, after everything that moves, drives or bursts.
   AddSystem<CheckBallsConnectionToRotorsSystem>(state);

@@ -33,6 +33,8 @@ using platform::TextAnchor;
 constexpr int kScreensOrder = 0;
 constexpr int kOverlayOrder = 10;
 constexpr int kKeySlots = 3;
+constexpr float kCounterSlideSeconds = 0.3f;
+constexpr float kCounterAway = 420;  // reference pixels to the right, off the screen
 
 GameObject& CanvasObject(const std::string& name, int sortingOrder) {
   GameObject& object = platform::CreateGameObject(name);
@@ -64,16 +66,25 @@ void BuildRestartButton(tovarn::CommonCanvasComponent& overlay, platform::Transf
 }
 
 void BuildMoneyCounter(tovarn::CommonCanvasComponent& overlay, platform::Transform& canvas) {
+  // The counter stays put, the flying coins' target; its body slides in and out of the screen.
   GameObject& counter = ui::Placed("MoneyCounter", canvas, {1, 1}, {-40, -60}, {330, 110});
-  ui::AddImage(counter, ui::kPanelColor, &RoundedRectSprite()).raycastTarget = false;
-  ui::AddImage(ui::Placed("Coin", counter.transform(), {0, 0.5f}, {18, 0}, {76, 76}), ui::kCoinColor, &CircleSprite())
+  GameObject& body = ui::Stretched("Body", counter.transform());
+  ui::AddImage(body, ui::kPanelColor, &RoundedRectSprite()).raycastTarget = false;
+  ui::AddImage(ui::Placed("Coin", body.transform(), {0, 0.5f}, {18, 0}, {76, 76}), ui::kCoinColor, &CircleSprite())
       .raycastTarget = false;
-  GameObject& amount = ui::Placed("Amount", counter.transform(), {1, 0.5f}, {-30, 0}, {210, 100});
+  GameObject& amount = ui::Placed("Amount", body.transform(), {1, 0.5f}, {-30, 0}, {210, 100});
   overlay.moneyText =
       platform::Ref<platform::Text>(ui::AddText(amount, "0", 58, ui::kTextColor, TextAnchor::MiddleRight));
   auto& animator = counter.AddComponent<platform::Animator>();
-  animator.OnTrigger("Show", [](platform::Animator& a) { platform::Tween::Scale(a.transform(), 1.15f, 0.15f); });
-  animator.OnTrigger("Return", [](platform::Animator& a) { platform::Tween::Scale(a.transform(), 1.0f, 0.15f); });
+  const platform::Ref<platform::Transform> sliding(body.transform());
+  const glm::vec3 home = body.transform().localPosition();
+  const auto slide = [sliding](glm::vec3 to) {
+    if (!sliding) return;
+    platform::Tween::KillTweensOf(*sliding);
+    platform::Tween::LocalMove(*sliding, to, kCounterSlideSeconds).SetEase(platform::Ease::OutCubic);
+  };
+  animator.OnTrigger("Show", [slide, home](platform::Animator&) { slide(home); });
+  animator.OnTrigger("Return", [slide, home](platform::Animator&) { slide(home + glm::vec3(kCounterAway, 0, 0)); });
   overlay.moneyAnimator = platform::Ref<platform::Animator>(animator);
 }
 

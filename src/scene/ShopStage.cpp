@@ -1,3 +1,4 @@
+#include "scene/RewardContent.h"
 #include "scene/ShopStage.h"
 
 #include <algorithm>
@@ -9,7 +10,6 @@
 #include "framework/screens/MenuUIScreen.h"
 #include "framework/screens/ShopUIScreen.h"
 #include "model/PageSwiper.h"
-#include "model/RewardLoadManager.h"
 #include "model/ShopItemDB.h"
 #include "platform/Engine.h"
 #include "platform/Prefab.h"
@@ -373,7 +373,6 @@ ShopStageParts BuildShopStage(const ScreensParts& screens) {
   }();
   parts.shiningMat = shine;
 
-  platform::CreateGameObject("RewardLoadManager").AddComponent<RewardLoadManager>();
   return parts;
 }
 
@@ -383,6 +382,7 @@ void ConfigureShopLoader(ShopLoaderSystem& loader, const ShopStageParts& parts) 
   loader.epicBallSkinDB = catalogues.epicBalls.get();
   loader.characterSkinDB = catalogues.pilots.get();
   loader.epicCharacterSkinDB = catalogues.epicPilots.get();
+  loader.dailyMissionsDB = &RewardTemplatesAsset();
   for (ShopItemDB* catalogue : catalogues.InTabOrder()) loader.AllShopDBs.push_back(catalogue);
   loader.shakeBtnAnimator = parts.shopButtonAnimator;
   loader.ShiningMat = parts.shiningMat;

@@ -7,6 +7,8 @@
 #include "framework/screens/UIElementSystem.h"
 #include "framework/states/GameStateSetuper.h"
 #include "platform/Engine.h"
+#include "rewards/RewardGetterSystem.h"
+#include "scene/RewardsStage.h"
 
 namespace vendaloo {
 
@@ -38,6 +40,8 @@ StatesParts BuildStates() {
   // Loading wires the shared overlay and goes straight on to the drawing.
   auto& loading = AddState(states, EGamestate::Loading, {EGamestate::Drawing});
   AddSystem<tovarn::UIElementSystem>(loading, "UIElementSystem");
+  // Before the drawing opens: its initialisation may already grant.
+  ConfigureRewardGetter(AddSystem<RewardGetterSystem>(loading, "RewardGetterSystem"));
   AddSystem<OpenDrawingStateSystem>(loading, "OpenDrawingState");
   parts.loading = loading;
 

@@ -8,6 +8,8 @@
 #include "framework/states/Bootstrap.h"
 #include "model/EquipmentManager.h"
 #include "model/InventoryManager.h"
+#include "model/CoinsSpawner.h"
+#include "model/RewardCreator.h"
 #include "model/RewardLoadManager.h"
 #include "model/ShopItemDB.h"
 #include "platform/Engine.h"
@@ -347,9 +349,15 @@ void ShopLoaderSystem::GetMoreMoney(platform::Transform* startCoinsTransform) {
   });
 }
 
-void ShopLoaderSystem::AddMoneyreward(int addAmmount, platform::Transform*) {
-  player->Currencies.Money(player->Currencies.Money() + addAmmount);
-  tovarn::Bootstrap::SaveGame();
+void ShopLoaderSystem::AddMoneyreward(int addAmmount, platform::Transform* spawnTrans) {
+  if (!dailyMissionsDB) throw std::logic_error("ShopLoaderSystem needs its dailyMissionsDB to pay coins");
+  auto reward = std::make_shared<tovarn::MissionReward>();
+  reward->Ammount = addAmmount;
+  std::shared_ptr<tovarn::MissionReward> coins;
+  const RewardCreator::RewardCallback grant = RewardCreator::GetRewardCallback(
+      reward, *characterSkinDB, *dailyMissionsDB, tovarn::ERewardType::Currency, coins, addAmmount);
+  if (grant) grant(this, {});
+  CoinsSpawner::SpawnToMoneyHolder(*game, spawnTrans);
 }
 
 void ShopLoaderSystem::TryNotifyIfSmthAvailable() {

@@ -28,6 +28,7 @@ class Transform;
 namespace vendaloo {
 
 class ChoosePanelBtn;
+class DailyMissionsDB;
 class PanelItem;
 class ShopItemDB;
 class ShopPanel;
@@ -43,6 +44,7 @@ class ShopLoaderSystem : public tovarn::GameSystemWithScreen<tovarn::ShopUIScree
   ShopItemDB* epicBallSkinDB = nullptr;
   ShopItemDB* characterSkinDB = nullptr;
   ShopItemDB* epicCharacterSkinDB = nullptr;
+  const DailyMissionsDB* dailyMissionsDB = nullptr;  // for reward creation
   std::vector<ShopItemDB*> AllShopDBs;  // in tab order
   std::vector<const platform::Sprite*> activePanelSprites;
   std::vector<const platform::Sprite*> inActivePanelSprites;
@@ -85,7 +87,7 @@ class ShopLoaderSystem : public tovarn::GameSystemWithScreen<tovarn::ShopUIScree
   void SetActivePanel(int ind);
   void SetActivePanel(const std::string& key);
   void OnChangePanel(int panelInd);
-  // Stand-in until the rewards: credits the coins and saves at once.
+  // A coin reward of `addAmmount`, flying from `spawnTrans` to the counter.
   void AddMoneyreward(int addAmmount, platform::Transform* spawnTrans);
   void ShowItemActionOptions(int itemPrice, bool ifAllow, bool ifCanAfford);
   void HideBuyBtn();

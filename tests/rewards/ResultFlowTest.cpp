@@ -1,5 +1,5 @@
-// The first cut of the result: saving, counting a win, the panels after three game seconds, and
-// the restart that acts once.
+// The result: saving, counting and banking a win, the panels after three game seconds, the win
+// chain's end, and the restart that acts once.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,6 +23,9 @@
 #include "platform/services/ScriptedPublisherSdk.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
+#include "model/CoinsSpawner.h"
+#include "model/CompositePanel.h"
+#include "platform/Scene.h"
 #include "rewards/SaveResultDataSystem.h"
 #include "rewards/ShowResultSystem.h"
 
@@ -45,8 +48,11 @@ class ResultFlowTest : public ::testing::Test {
       *panel = platform::CreateGameObject("Panel", &root.transform());
     screen->RetryBtn =
         platform::CreateGameObject("Retry", &screen->losePanel->transform()).AddComponent<platform::Button>();
-    screen->ContinueBtn =
-        platform::CreateGameObject("Continue", &screen->winPanel->transform()).AddComponent<platform::Button>();
+    // The win chain: a root on the win panel and one reward panel.
+    platform::DeferredAwake deferred(engine.scene());
+    screen->winPanel->AddComponent<CompositePanel>();
+    rewardPanel = &platform::CreateGameObject("Reward", &screen->winPanel->transform()).AddComponent<CompositePanel>();
+    deferred.Close(*screen->winPanel);
     platform::CreateGameObject("UIManager").AddComponent<tovarn::UIManager>();
     tovarn::Bootstrap::OnSaveEvent.Add([this] { ++saves; });
     platform::SignalHub::Get<tovarn::DailyMissionSignal>().AddListener(
@@ -81,6 +87,7 @@ class ResultFlowTest : public ::testing::Test {
   std::shared_ptr<tovarn::GameData> game = std::make_shared<tovarn::GameData>();
   platform::ScriptedPublisherSdk* sdk = nullptr;
   tovarn::ResultUIScreen* screen = nullptr;
+  CompositePanel* rewardPanel = nullptr;
   SaveResultDataSystem* save = nullptr;
   ShowResultSystem* show = nullptr;
   int saves = 0;
@@ -134,36 +141,48 @@ TEST_F(ResultFlowTest, WinCountsTheLevel) {
   }
 }
 
-TEST_F(ResultFlowTest, AWinsSaveHoldsItsCoinsWithTheCountersALossNone) {
-  for (const bool win : {false, true}) {
-    SCOPED_TRACE(win ? "win" : "loss");
+TEST_F(ResultFlowTest, AWinBanksItsCoinsInTheSaveThatCountsItALossNone) {
+  struct Case {
+    bool win;
+    int banked;  // coins waiting from a win whose claim never came
+    int after;
+  };
+  for (const Case& c : {Case{false, 0, 0}, Case{true, 0, 100}, Case{true, 100, 200}}) {
+    SCOPED_TRACE(testing::Message() << (c.win ? "win" : "loss") << " with " << c.banked << " banked");
     player->Currencies.Money(40);
+    player->rewardInfo.Money = c.banked;
     player->completedLevelCount = 4;
-    std::vector<std::pair<int, int>> saved;  // coins and completed levels at each save
+    std::vector<std::pair<int, int>> saved;  // banked coins and completed levels at each save
     tovarn::Bootstrap::OnSaveEvent.Add(
-        [this, &saved] { saved.emplace_back(player->Currencies.Money(), player->completedLevelCount); });
-    Enter(win);
+        [this, &saved] { saved.emplace_back(player->rewardInfo.Money, player->completedLevelCount); });
+    Enter(c.win);
     ASSERT_FALSE(saved.empty());
-    EXPECT_EQ(saved.back(), win ? std::pair(140, 5) : std::pair(40, 4));
-    // No save holds the coins without the counted level.
-    for (const auto& [coins, levels] : saved) EXPECT_EQ(coins == 140, levels == 5);
+    EXPECT_EQ(saved.back(), std::pair(c.after, c.win ? 5 : 4));
+    // No save holds the coins without the counted level; the balance waits for the claim.
+    for (const auto& [coins, levels] : saved) EXPECT_EQ(coins == c.after, levels == (c.win ? 5 : 4));
+    EXPECT_EQ(player->Currencies.Money(), 40);
     tovarn::Bootstrap::OnSaveEvent.Clear();
   }
 }
 
-TEST_F(ResultFlowTest, WinPanelThenContinueStartsTheNextLevel) {
+TEST_F(ResultFlowTest, TheWinPanelStartsItsChainAndTheChainsEndStartsTheNextLevel) {
   Enter(true);
   Seconds(2.9f);
   EXPECT_FALSE(screen->winPanel->activeSelf());
   Seconds(0.2f);
   EXPECT_TRUE(screen->winPanel->activeSelf());
+  EXPECT_TRUE(rewardPanel->gameObject().activeSelf());
   EXPECT_EQ(sdk->Count("LevelCompleted 5"), 1);
-  screen->ContinueBtn->onClick.Invoke();
-  screen->ContinueBtn->onClick.Invoke();
-  EXPECT_FALSE(screen->winPanel->activeSelf());
+  EXPECT_EQ(reloads, 0);
+  CoinsSpawner::freeCoins.emplace_back(platform::CreateGameObject("ParkedCoin").transform());
+  // The reward panel is done, twice over: the chain ends, the level restarts once.
+  rewardPanel->getTopParent().ActivateNext();
+  EXPECT_FALSE(screen->winPanel->activeSelf());  // gone while an interstitial would play
+  rewardPanel->getTopParent().ActivateNext();
   engine.Tick(0.02f);
   EXPECT_EQ(reloads, 1);
   EXPECT_EQ(player->LevelRewardInfo.KeysCount, 0);
+  EXPECT_TRUE(CoinsSpawner::freeCoins.empty());
 }
 
 TEST_F(ResultFlowTest, InterstitialComesFirstOnceTheGameHasRunAWhile) {

@@ -1,12 +1,12 @@
 #include "framework/screens/LoadingUIScreen.h"
 
-#include <string>
+#include "framework/screens/MoneyCounter.h"
 
 namespace tovarn {
 
 void LoadingUIScreen::SetMoney(int count) {
   if (commonCanvasComponent && commonCanvasComponent->moneyText)
-    commonCanvasComponent->moneyText->text = std::to_string(count);
+    MoneyCounter::Of(*commonCanvasComponent->moneyText).ShowBalance(count);
 }
 
 void LoadingUIScreen::SetRestartButton(bool active) {

@@ -1,6 +1,6 @@
 #pragma once
-// ResultUIScreen: the screen of the match result: the win panel (with the button that goes on to
-// the next level) and the lose panel with its retry button. Its layout is built by the scene.
+// ResultUIScreen: the screen of the match result: the win panel, which carries the root of the
+// reward panel chain, and the lose panel with its retry button. Its layout is built by the scene.
 #include "framework/screens/OverlayScreen.h"
 #include "platform/GameObject.h"
 #include "platform/Ref.h"
@@ -17,15 +17,21 @@ class ResultUIScreen : public OverlayScreen {
   platform::Ref<platform::GameObject> losePanel;
   platform::Ref<platform::GameObject> winPanel;
   platform::Ref<platform::Button> RetryBtn;
-  // Ends the win panel; stands for the end of the reward chain until the chain exists.
-  platform::Ref<platform::Button> ContinueBtn;
 
   platform::GameObject* WinPanel() const { return winPanel.Get(); }
   platform::GameObject* LosePanel() const { return losePanel.Get(); }
 
+  void ShowWinPanel() { ShowOnly(winPanel, losePanel); }
+  void ShowLosePanel() { ShowOnly(losePanel, winPanel); }
   void HideBothPanels() {
     if (winPanel) winPanel->SetActive(false);
     if (losePanel) losePanel->SetActive(false);
+  }
+
+ private:
+  static void ShowOnly(const platform::Ref<platform::GameObject>& shown, const platform::Ref<platform::GameObject>& hidden) {
+    if (hidden) hidden->SetActive(false);
+    if (shown) shown->SetActive(true);
   }
 };
 

@@ -41,7 +41,7 @@ UrlOpener& Services::Urls() { return OrStandIn<UrlOpener, StandInUrlOpener>(regi
 
 void Services::UseStandIns(std::unique_ptr<AdScreen> adScreen) {
   Reset();
-  registry().ads = std::make_unique<StandInPublisherSdk>(std::move(adScreen));
+  registry().ads = std::make_unique<StandInPublisherSdk>(std::move(adScreen), kStandInRewardedReadySeconds);
 }
 
 void Services::Reset() { registry() = Registry{}; }

@@ -36,7 +36,10 @@ class Services {
     return installed;
   }
 
-  // The stand-ins of a build without a phone, ads shown by `adScreen`.
+  // A rewarded video loads this long, in the window's stand-in SDK.
+  static constexpr double kStandInRewardedReadySeconds = 4;
+  // The stand-ins of a build without a phone, ads shown by `adScreen`; a rewarded video is ready
+  // a few seconds after start and after each video.
   static void UseStandIns(std::unique_ptr<AdScreen> adScreen);
   // Drops every installed service; the next use creates the headless stand-ins.
   static void Reset();

@@ -7,7 +7,14 @@
 
 namespace platform {
 
-StandInPublisherSdk::StandInPublisherSdk(std::unique_ptr<AdScreen> screen) : screen_(std::move(screen)) {}
+StandInPublisherSdk::StandInPublisherSdk(std::unique_ptr<AdScreen> screen, double rewardedReadySeconds)
+    : screen_(std::move(screen)),
+      rewardedReadySeconds_(rewardedReadySeconds),
+      rewardedReadyAt_(std::make_shared<double>(Time::realtimeSinceStartup + rewardedReadySeconds)) {}
+
+bool StandInPublisherSdk::IsRewardedVideoAvailable() const {
+  return Time::realtimeSinceStartup >= *rewardedReadyAt_;
+}
 
 void StandInPublisherSdk::ShowFullScreen(AdKind kind, Finished onEnd) {
   if (!slot_.Open(std::move(onEnd))) return;
@@ -17,7 +24,16 @@ void StandInPublisherSdk::ShowFullScreen(AdKind kind, Finished onEnd) {
 }
 
 void StandInPublisherSdk::ShowRewardedVideo(Finished onFinished) {
-  ShowFullScreen(AdKind::RewardedVideo, std::move(onFinished));
+  if (!IsRewardedVideoAvailable()) {
+    AdSlot::Refuse(std::move(onFinished));
+    return;
+  }
+  // The next one loads once this one ends.
+  ShowFullScreen(AdKind::RewardedVideo, [readyAt = rewardedReadyAt_, wait = rewardedReadySeconds_,
+                                         onFinished = std::move(onFinished)](bool watched) {
+    *readyAt = Time::realtimeSinceStartup + wait;
+    if (onFinished) onFinished(watched);
+  });
 }
 
 void StandInPublisherSdk::ShowInterstitial(Finished onClosed) {

@@ -1,6 +1,8 @@
 #pragma once
-// StandInPublisherSdk: the publisher SDK of builds without one. Ads are always available and
-// shown by an AdScreen; every call is logged; level analytics log the level's time.
+// StandInPublisherSdk: the publisher SDK of builds without one. Ads are shown by an AdScreen;
+// every call is logged; level analytics log the level's time. A rewarded video is available
+// `rewardedReadySeconds` (real time) after start and after each video, as a phone's SDK loads
+// one; 0 keeps one always ready.
 #include <map>
 #include <memory>
 
@@ -12,9 +14,9 @@ namespace platform {
 
 class StandInPublisherSdk : public PublisherSdk {
  public:
-  explicit StandInPublisherSdk(std::unique_ptr<AdScreen> screen);
+  explicit StandInPublisherSdk(std::unique_ptr<AdScreen> screen, double rewardedReadySeconds = 0);
 
-  bool IsRewardedVideoAvailable() const override { return true; }
+  bool IsRewardedVideoAvailable() const override;
   void ShowRewardedVideo(Finished onFinished) override;
   void ShowInterstitial(Finished onClosed) override;
   void ShowBanner() override;
@@ -36,6 +38,8 @@ class StandInPublisherSdk : public PublisherSdk {
   AdSlot slot_;
   bool bannerVisible_ = false;
   std::map<int, double> levelStarts_;
+  double rewardedReadySeconds_;
+  std::shared_ptr<double> rewardedReadyAt_;  // real time; shared with the video's ending
 };
 
 }  // namespace platform
