@@ -34,18 +34,18 @@ constexpr float kAnimDelay = 0.08f;
 constexpr float kCanCloseDelay = 3.0f;
 
 void BuildClaimPanel(CompositePanel& root) {
-  GameObject& object = UiKit::Node(root.transform(), "ClaimPanel", {{0.5f, 0.5f}, {0, -40}, {860, 520}});
+  GameObject& object = UiKit::Node(root.transform(), "ClaimPanel", {{0.5f, 0.5f}, {0, -70}, {860, 500}});
   platform::DeferredAwake deferred(object.scene());
   auto& claim = object.AddComponent<ClaimRewardCompositePanel>();
-  GameObject& coin = UiKit::Node(object.transform(), "CoinIcon", {{0.5f, 0.5f}, {-150, 50}, {140, 140}});
+  GameObject& coin = UiKit::Node(object.transform(), "CoinIcon", {{0.5f, 0.5f}, {-140, 50}, {130, 130}});
   auto& coinImage = coin.AddComponent<platform::Image>();
   coinImage.sprite = &CoinSprite();
   coinImage.raycastTarget = false;
-  claim.amountText = UiKit::Label(object.transform(), "Amount", "+0", {{0.5f, 0.5f}, {60, 50}, {320, 160}}, 120,
+  claim.amountText = UiKit::Label(object.transform(), "Amount", "+0", {{0.5f, 0.5f}, {110, 50}, {380, 160}}, 110,
                                   UiPalette::kPrimary);
   claim.amountText->alignment = platform::TextAnchor::MiddleLeft;
   claim.ClaimBtn =
-      UiKit::TextButton(object.transform(), "ClaimButton", "CLAIM", {{0.5f, 0}, {0, 110}, {560, 170}}, UiPalette::kSuccess);
+      UiKit::TextButton(object.transform(), "ClaimButton", "CLAIM", {{0.5f, 0}, {0, 80}, {520, 160}}, UiPalette::kSuccess);
   claim.dailyMissionsDB = &RewardTemplatesAsset();
   claim.charSkinDB = LoadShopCatalogues().pilots.get();
   deferred.Close(object);
