@@ -34,7 +34,10 @@ bool offered = false;
 
 constexpr int kTuningCanvasOrder = 30;  // above the overlay
 constexpr float kPanelWidth = 1000;
-constexpr float kRowHeight = 150;
+constexpr float kPanelHeight = 1560;
+constexpr float kRowHeight = 140;
+const Color kScreenDim = Color(0, 0, 0, 0.55f);
+const Color kCardColor = Color::FromBytes(32, 38, 62);
 
 const platform::Prefab& RegisterRowTemplate() {
   return platform::PrefabRegistry::Register("TuningRow", [](GameObject& root) {
@@ -56,7 +59,7 @@ const platform::Prefab& RegisterRowTemplate() {
     scrollbar.SetValueWithoutNotify(ScrollUIElement::kCentre);
     row.Scrollbar = scrollbar;
     row.ResetBtn =
-        platform::UiKit::TextButton(t, "Reset", "Reset", {{1, 0.5f}, {-100, -20}, {190, 100}}, UiPalette::kSecondary);
+        platform::UiKit::TextButton(t, "Reset", "Reset", {{1, 0.5f}, {-10, -20}, {190, 96}}, UiPalette::kSecondary);
   });
 }
 
@@ -67,7 +70,7 @@ const platform::Prefab& RegisterTabTemplate() {
     GameObject& viewport = ui::Stretched("Viewport", root.transform());
     GameObject& rows = ui::Stretched("Rows", viewport.transform());
     auto& column = rows.AddComponent<platform::VerticalLayoutGroup>();
-    column.spacing = 20;
+    column.spacing = 14;
     column.childAlignment = TextAnchor::UpperCenter;
   });
 }
@@ -84,22 +87,26 @@ const platform::Prefab& RegisterChooseTabTemplate() {
 GameObject& BuildPanel(TabsChanger*& tabs) {
   GameObject& canvas = platform::CreateGameObject("TuningCanvas");
   canvas.AddComponent<platform::Canvas>().sortingOrder = kTuningCanvasOrder;
-  GameObject& panel = ui::Placed("TuningPanel", canvas.transform(), {0.5f, 0.5f}, {0, 0}, {kPanelWidth, 1500});
-  platform::UiKit::Panel(panel.transform(), "Backdrop", {{0.5f, 0.5f}, {0, 0}, {kPanelWidth, 1500}});
-  platform::UiKit::Label(panel.transform(), "Title", "Tuning", {{0.5f, 1}, {0, -70}, {600, 100}}, 64);
-  GameObject& chooser = ui::Placed("Tabs", panel.transform(), {0.5f, 1}, {0, -190}, {kPanelWidth - 40, 110});
+  // The panel dims the game behind it and keeps the pointer from it.
+  GameObject& panel = ui::Stretched("TuningPanel", canvas.transform());
+  ui::AddImage(panel, kScreenDim);
+  GameObject& card = ui::Placed("Card", panel.transform(), {0.5f, 0.5f}, {0, 0}, {kPanelWidth, kPanelHeight});
+  platform::UiKit::Panel(card.transform(), "Backdrop", {{0.5f, 0.5f}, {0, 0}, {kPanelWidth, kPanelHeight}}, kCardColor);
+  platform::UiKit::Label(card.transform(), "Title", "Tuning", {{0.5f, 1}, {0, -40}, {600, 100}}, 64);
+  GameObject& chooser = ui::Placed("Tabs", card.transform(), {0.5f, 1}, {0, -160}, {kPanelWidth - 40, 110});
   auto& row = chooser.AddComponent<platform::HorizontalLayoutGroup>();
   row.spacing = 16;
   row.childAlignment = TextAnchor::MiddleCenter;
-  GameObject& content = ui::Placed("Content", panel.transform(), {0.5f, 1}, {0, -270}, {kPanelWidth - 60, 1180});
+  GameObject& content =
+      ui::Placed("Content", card.transform(), {0.5f, 1}, {0, -300}, {kPanelWidth - 60, kPanelHeight - 330});
   auto& changer = panel.AddComponent<TabsChanger>();
   changer.tabsParent = content.transform();
   changer.tabsChooseParent = chooser.transform();
   changer.TabPrefab = &RegisterTabTemplate();
   changer.chooseTabPrefab = &RegisterChooseTabTemplate();
   tabs = &changer;
-  platform::Button& close = platform::UiKit::TextButton(panel.transform(), "Close", "X",
-                                                        {{1, 1}, {-70, -70}, {110, 110}}, UiPalette::kDanger);
+  platform::Button& close =
+      platform::UiKit::TextButton(card.transform(), "Close", "X", {{1, 1}, {-30, -30}, {110, 110}}, UiPalette::kDanger);
   const platform::Ref<GameObject> shown(panel);
   close.onClick.AddListener(panel, [shown] {
     if (shown) shown->SetActive(false);
@@ -110,7 +117,7 @@ GameObject& BuildPanel(TabsChanger*& tabs) {
 
 void OfferPanel(tovarn::CommonCanvasComponent& overlay, GameObject& panel) {
   platform::Button& open = platform::UiKit::TextButton(overlay.transform(), "Tuning", "Tuning",
-                                                       {{0, 1}, {140, -230}, {240, 100}}, UiPalette::kSecondary);
+                                                       {{1, 1}, {-150, -720}, {240, 100}}, UiPalette::kSecondary);
   const platform::Ref<GameObject> shown(panel);
   open.onClick.AddListener(open, [shown] {
     if (shown) shown->SetActive(!shown->activeSelf());

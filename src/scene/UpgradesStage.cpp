@@ -45,7 +45,7 @@ const Color kIconColor = Color::FromBytes(64, 156, 255);
 const Color kPlateColor = Color::FromBytes(38, 46, 74);
 const Color kVideoColor = Color::FromBytes(150, 92, 230);
 // The burst's place: around the character's chest, in front of the fighter.
-constexpr glm::vec3 kBurstOffset{0, 0.7f, -0.6f};
+constexpr glm::vec3 kBurstOffset{0, 0.2f, -0.6f};
 
 std::string IconNames() { return "heart, drop, bullets, fist"; }
 

@@ -18,9 +18,9 @@ class UpgradeObject : public platform::Asset {
   int priceAddPerLevel = 0;
 
   const std::string& Key() const { return key; }
-  // A record seen for the first time: level 1, this definition's key and name.
+  // A record seen for the first time: level 1 and this definition's key, then RefreshData.
   void InitData(tovarn::UpgradeData& data) const;
-  // Prices and multipliers always follow the current definition, whatever was saved.
+  // Name, prices and multipliers always follow the current definition, whatever was saved.
   void RefreshData(tovarn::UpgradeData& data) const;
 };
 

@@ -96,11 +96,15 @@ TEST_F(UpgradeTest, OneCoinShortShowsTheVideoUntilAnyBalanceChangeMakesItAfforda
   EXPECT_FALSE(View("ss").ShowsRewarded());
 }
 
-TEST_F(UpgradeTest, StoredPricesAndMultipliersFollowTheCurrentDefinition) {
+TEST_F(UpgradeTest, StoredNamesPricesAndMultipliersFollowTheCurrentDefinition) {
   platform::json::Json record = Record(1, 0);
-  record["UpgradeDatas"] = {{{"Key", "dmg"}, {"Level", 2}, {"PricePerLevel", 999}, {"StatPerLevel", 0.5}}};
+  record["UpgradeDatas"] = {
+      {{"Key", "dmg"}, {"Level", 2}, {"PricePerLevel", 999}, {"StatPerLevel", 0.5}, {"Name", "Old name"}},
+      {{"Key", "ss"}, {"Level", 3}}};
   StartLevel(record);
   EXPECT_EQ(View("dmg").priceText->text, "400");
+  EXPECT_EQ(View("dmg").nameText->text, "Damage");
+  EXPECT_EQ(View("ss").nameText->text, "Fire Rate") << "a record stored without a name";
   EXPECT_FLOAT_EQ(Button("dmg").Data()->StatPerLevel, 0.08f);
   EXPECT_FLOAT_EQ(Stats().OverAllModifier("dmg"), 1.16f);
 }
