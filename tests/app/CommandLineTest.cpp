@@ -71,6 +71,8 @@ TEST(CommandLineTest, ParsesFlagsAndNamesWhatIsWrong) {
   EXPECT_EQ(fights.options.autoplay, 3);
   EXPECT_EQ(fights.options.seed, 7u);
   EXPECT_EQ(fights.options.maxFightSeconds, 30.5f);
+  EXPECT_FALSE(fights.options.tuning);
+  EXPECT_TRUE(vendaloo::ParseCommandLine({"--tuning"}).options.tuning);
 }
 
 struct Outcome {
@@ -165,3 +167,17 @@ TEST_F(BinaryTest, ABrokenSaveIsKeptAsideAndTheGameStillStarts) {
 }
 
 }  // namespace
+
+TEST_F(BinaryTest, TuningOffersThePanelAndQuittingPrintsWhatWasTuned) {
+  { platform::SqlitePrefsStore(data() / "prefs.sqlite").Set("saveKey", R"({"completedLevelCount":1})"); }
+  const std::string script =
+      (fs::path(VENDALOO_ASSETS_DIR).parent_path() / "tests/e2e/TuningInkRowMoved.json").string();
+  const Outcome tuned =
+      Start("--headless --tuning --frames 40 --input '" + script + "' --data-dir '" + data().string() + "'");
+  EXPECT_EQ(tuned.exitCode, 0) << tuned.err;
+  EXPECT_NE(tuned.out.find("Tuned InkBallsCountPlayer = 234\n"), std::string::npos) << tuned.out;
+  // Without the flag the overlay has no button: the same presses tune nothing.
+  const Outcome plain = Start("--headless --frames 40 --input '" + script + "' --data-dir '" + data().string() + "'");
+  EXPECT_EQ(plain.exitCode, 0) << plain.err;
+  EXPECT_EQ(plain.out.find("Tuned "), std::string::npos) << plain.out;
+}
