@@ -9,11 +9,13 @@
 #include "scene/GameConfigAsset.h"
 #include "scene/GameStage.h"
 #include "scene/InstallersBuilder.h"
+#include "scene/KeySettings.h"
 #include "scene/LevelContent.h"
 #include "scene/LevelStage.h"
 #include "scene/MultiplierDialContent.h"
 #include "scene/RewardContent.h"
 #include "scene/RewardsStage.h"
+#include "scene/RewardPanelsContent.h"
 #include "scene/ScreensBuilder.h"
 #include "scene/ShopCatalogues.h"
 #include "scene/StatesBuilder.h"
@@ -35,6 +37,8 @@ void RegisterGameScene() {
   RegisterRewardContent();
   RegisterTuningContent();
   RegisterUpgradesContent();
+  RegisterKeyContent();
+  RegisterRewardPanelsContent();
   platform::SceneManager::RegisterScene(kGameSceneIndex, [](platform::Scene&) {
     SceneParts scene;
     scene.screens = BuildScreens();

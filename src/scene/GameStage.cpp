@@ -36,6 +36,7 @@
 #include "scene/FightSettings.h"
 #include "scene/FightStage.h"
 #include "scene/RewardsStage.h"
+#include "scene/KeysStage.h"
 #include "scene/SceneBuilding.h"
 
 namespace vendaloo {
@@ -125,6 +126,7 @@ void BuildGameStage(const SceneParts& scene) {
   AddEnemyDriver(state, settings);
   // The walk comes last, after everything that moves, drives or bursts.
   AddSystem<CheckBallsConnectionToRotorsSystem>(state);
+  BuildKeySystems(state);
   BuildResultSystems(*scene.states.result, rig, settings, haptics);
 }
 

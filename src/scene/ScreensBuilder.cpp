@@ -18,6 +18,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/RectTransform.h"
+#include "scene/KeySprites.h"
 #include "scene/SceneBuilding.h"
 #include "scene/Sprites.h"
 #include "scene/UiBuilding.h"
@@ -34,7 +35,8 @@ constexpr int kScreensOrder = 0;
 constexpr int kOverlayOrder = 10;
 constexpr int kKeySlots = 3;
 constexpr float kCounterSlideSeconds = 0.3f;
-constexpr float kCounterAway = 420;  // reference pixels to the right, off the screen
+constexpr float kCounterAway = 420;     // reference pixels to the right, off the screen
+constexpr float kKeyCounterAway = 260;  // reference pixels up, off the screen
 
 GameObject& CanvasObject(const std::string& name, int sortingOrder) {
   GameObject& object = platform::CreateGameObject(name);
@@ -90,20 +92,27 @@ void BuildMoneyCounter(tovarn::CommonCanvasComponent& overlay, platform::Transfo
 
 void BuildKeyCounter(tovarn::CommonCanvasComponent& overlay, platform::Transform& canvas) {
   GameObject& counter = ui::Placed("KeyCounter", canvas, {0.5f, 1}, {0, -60}, {330, 110});
+  // The slots wait above the top edge and slide down while "Show" is on.
   GameObject& slots = ui::Stretched("Slots", counter.transform());
   ui::AddImage(slots, ui::kPanelColor, &RoundedRectSprite()).raycastTarget = false;
   for (int i = 0; i < kKeySlots; ++i) {
     GameObject& slot =
-        ui::Placed("Key" + std::to_string(i), slots.transform(), {0.5f, 0.5f}, {(i - 1) * 100.0f, 0}, {72, 72});
-    auto& image = ui::AddImage(slot, Color(1, 1, 1, 0.3f), &CircleSprite());
+        ui::Placed("Key" + std::to_string(i), slots.transform(), {0.5f, 0.5f}, {(i - 1) * 100.0f, 0}, {84, 84});
+    auto& image = ui::AddImage(slot, Color::White(), KeyOutlineSprite().get());
     image.raycastTarget = false;
+    image.preserveAspect = true;
     overlay.keysImages.emplace_back(image);
   }
-  slots.SetActive(false);
   auto& animator = counter.AddComponent<platform::Animator>();
-  platform::Ref<GameObject> shown(slots);
-  animator.OnBool("Show", [shown](platform::Animator&, bool on) {
-    if (shown) shown->SetActive(on);
+  const platform::Ref<platform::Transform> sliding(slots.transform());
+  const glm::vec3 home = slots.transform().localPosition();
+  const glm::vec3 away = home + glm::vec3(0, kKeyCounterAway, 0);
+  slots.transform().SetLocalPosition(away);
+  animator.OnBool("Show", [sliding, home, away](platform::Animator&, bool on) {
+    if (!sliding) return;
+    platform::Tween::KillTweensOf(*sliding);
+    platform::Tween::LocalMove(*sliding, on ? home : away, kCounterSlideSeconds)
+        .SetEase(on ? platform::Ease::OutBack : platform::Ease::InSine);
   });
   overlay.keysAnimator = platform::Ref<platform::Animator>(animator);
 }

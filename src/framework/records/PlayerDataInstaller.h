@@ -8,6 +8,9 @@
 
 namespace tovarn {
 
+// Negative stored key counts and skin progress become 0, each with a warning.
+void RepairStoredRewards(PlayerData& player);
+
 class PlayerDataInstaller : public platform::Component {
  public:
   // Scene data, not read.

@@ -91,6 +91,20 @@ TEST_F(PlayerDataTest, OverrideKeepsFieldsTheTextLacksAndIgnoresUnknownKeys) {
   EXPECT_EQ(player.Equipment[1], "");
 }
 
+TEST_F(PlayerDataTest, NegativeStoredKeysAndSkinProgressLoadAsZeroWithAWarning) {
+  platform::Prefs::SetString("saveKey", R"({"rewardInfo":{"KeysCount":-2,"SkinProgress":-0.5,"Money":40},)"
+                                        R"("LevelRewardInfo":{"KeysCount":-1}})");
+  platform::LogCapture log;
+  PlayerData& player = LoadThroughInstaller();
+  EXPECT_EQ(player.rewardInfo.KeysCount, 0);
+  EXPECT_EQ(player.LevelRewardInfo.KeysCount, 0);
+  EXPECT_EQ(player.rewardInfo.SkinProgress, 0);
+  EXPECT_EQ(player.rewardInfo.Money, 40);
+  EXPECT_TRUE(log.Contains("saveKey: rewardInfo.KeysCount was -2, read as 0", platform::LogLevel::Warning));
+  EXPECT_TRUE(log.Contains("saveKey: LevelRewardInfo.KeysCount was -1, read as 0", platform::LogLevel::Warning));
+  EXPECT_TRUE(log.Contains("saveKey: rewardInfo.SkinProgress was -0.5, read as 0", platform::LogLevel::Warning));
+}
+
 TEST_F(PlayerDataTest, TextThatIsNotJsonKeepsDefaultsAndSaysSo) {
   platform::Prefs::SetString("saveKey", "{not json");
   platform::LogCapture log;
