@@ -193,6 +193,15 @@ void BuildEnemy(platform::GameObject& root, const EnemyRecord& record) {
         MountPoint("ChainsawPoint" + std::to_string(i), record.chainsawPoints[i], plane));
 }
 
+void RegisterEnemyRecord(const EnemyRecord& record, EnemyConfig& config) {
+  const platform::Prefab& prefab = platform::PrefabRegistry::Register(
+      "Enemy" + record.name, [record](platform::GameObject& root) { BuildEnemy(root, record); });
+  if (record.boss)
+    config.BossEnemies.push_back({record.bossTheme, &prefab});
+  else
+    config.BaseEnemies.push_back(&prefab);
+}
+
 }  // namespace
 
 void CheckEnemyContent(const ContentNode& root) { ReadEnemy(root); }
@@ -205,22 +214,21 @@ void RegisterEnemyContent() {
     });
 }
 
-void RegisterEnemy(const ContentNode& root, EnemyConfig& config) {
-  EnemyRecord record = ReadEnemy(root);
-  const platform::Prefab& prefab = platform::PrefabRegistry::Register(
-      "Enemy" + record.name, [record](platform::GameObject& root) { BuildEnemy(root, record); });
-  if (record.boss)
-    config.BossEnemies.push_back({record.bossTheme, &prefab});
-  else
-    config.BaseEnemies.push_back(&prefab);
-}
+void RegisterEnemy(const ContentNode& root, EnemyConfig& config) { RegisterEnemyRecord(ReadEnemy(root), config); }
 
 std::shared_ptr<EnemyConfig> RegisterEnemies() {
   RegisterCharacterModel(kEnemyPilotModel, kEnemySuitColor);
+  // The files are read once a run; their templates are registered with every build, as every
+  // template is.
+  static const std::vector<EnemyRecord> records = [] {
+    std::vector<EnemyRecord> read;
+    for (const std::string& file : ContentFiles("enemies"))
+      ReadContentFile(file, [&](const ContentNode& root) { read.push_back(ReadEnemy(root)); });
+    return read;
+  }();
   auto config = std::make_shared<EnemyConfig>();
   config->name = "EnemyConfig";
-  for (const std::string& file : ContentFiles("enemies"))
-    ReadContentFile(file, [&](const ContentNode& root) { RegisterEnemy(root, *config); });
+  for (const EnemyRecord& record : records) RegisterEnemyRecord(record, *config);
   return config;
 }
 

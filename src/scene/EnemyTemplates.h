@@ -12,8 +12,9 @@
 
 namespace vendaloo {
 
-// Registers every enemy file and returns the config listing them (once a run, after the
-// start-up check has passed them). Building an enemy takes the pilot's "Character" template.
+// Registers every enemy's template and returns the config listing them, with every build; the
+// files are read (after the start-up check has passed them) on the first call. Building an
+// enemy takes the pilot's "Character" template.
 std::shared_ptr<EnemyConfig> RegisterEnemies();
 // One enemy file as the template "Enemy<name>", added to config.
 void RegisterEnemy(const ContentNode& root, EnemyConfig& config);

@@ -174,8 +174,7 @@ std::shared_ptr<platform::Material> EnemyBulletMaterial() {
 }
 
 const platform::Prefab& RegisterBulletTemplate() {
-  // Once per run: registering a name again replaces its template, and guns and pools hold it.
-  if (const platform::Prefab* registered = platform::PrefabRegistry::Find("Bullet")) return *registered;
+  // Registering the name again swaps the recipe of the same template, which guns and pools hold.
   return platform::PrefabRegistry::Register("Bullet", [](GameObject& root) {
     root.SetLayer(kBulletLayer);
     // Moved by hand each physics step; dynamic so that its trigger meets kinematic hit boxes.

@@ -123,10 +123,11 @@ const platform::Prefab& RegisterEmoji() {
 }  // namespace
 
 void BuildLevelLoaders(const StatesParts& states) {
-  // Read once a run.
-  static const bool themesRead = (RegisterThemes(), true);
-  (void)themesRead;
-  static const std::shared_ptr<EnemyConfig> enemies = RegisterEnemies();
+  RegisterThemes();
+  // Registered with every build, as every template is; the static only keeps the list alive for
+  // the systems of this build.
+  static std::shared_ptr<EnemyConfig> enemies;
+  enemies = RegisterEnemies();
   tovarn::GameStateSetuper& state = *states.drawing;
   auto& environment = AddSystem<LoadEnvironmentSystem>(state);
   environment.resourcesPath = kThemesFolder;

@@ -371,24 +371,22 @@ void AddBallSkinIcon(const std::string& spriteName, const std::vector<std::strin
 }
 
 void RegisterBallLooks() {
-  for (const BallLook& look : kBallLooks) {
-    const auto mesh = LookMesh(look.mesh);
-    const auto material = LookMaterial(look);
-    TheRegistry().ballLooks[look.name] =
-        &platform::PrefabRegistry::Register(look.name, [mesh, material](GameObject& root) {
-          root.AddComponent<platform::MeshFilter>().sharedMesh = mesh;
-          root.AddComponent<platform::MeshRenderer>().SetSharedMaterial(material);
+  // A patterned material paints its texture: made once a run, shared by the recipes of every build.
+  struct Parts {
+    std::shared_ptr<platform::Mesh> mesh;
+    std::shared_ptr<platform::Material> material;
+  };
+  static const std::vector<Parts> parts = [] {
+    std::vector<Parts> made;
+    for (const BallLook& look : kBallLooks) made.push_back({LookMesh(look.mesh), LookMaterial(look)});
+    return made;
+  }();
+  for (size_t i = 0; i < std::size(kBallLooks); ++i)
+    TheRegistry().ballLooks[kBallLooks[i].name] =
+        &platform::PrefabRegistry::Register(kBallLooks[i].name, [look = parts[i]](GameObject& root) {
+          root.AddComponent<platform::MeshFilter>().sharedMesh = look.mesh;
+          root.AddComponent<platform::MeshRenderer>().SetSharedMaterial(look.material);
         });
-    AddSprite(std::string("Icon") + look.name, BallIcon({&look}));
-  }
-  // Skins of several looks show them all.
-  AddBallSkinIcon("IconBallBlocks", {"BallBlocksOrange", "BallBlocksBlue", "BallBlocksGreen"});
-  AddBallSkinIcon("IconBallRainbow", {"BallRainbowOrange", "BallRainbowYellow", "BallRainbowGreen", "BallRainbowBlue",
-                                      "BallRainbowViolet"});
-  AddBallSkinIcon("IconBallGems", {"BallGemEmerald", "BallGemSapphire", "BallGemAmethyst"});
-  AddBallSkinIcon("IconBallNeon", {"BallNeonCyan", "BallNeonLime", "BallNeonPink"});
-  AddBallSkinIcon("IconBallPlanets",
-                  {"BallPlanetEarth", "BallPlanetMars", "BallPlanetJupiter", "BallPlanetNeptune", "BallPlanetSaturn"});
 }
 
 void RegisterPilots() {
@@ -398,20 +396,32 @@ void RegisterPilots() {
       for (const Piece& piece : look.extra) AddLookPiece(piece, rig);
     });
     TheRegistry().rigged.insert(look.name);
-    AddSprite(std::string("Icon") + look.name, PilotIcon(look));
   }
+}
+
+void PaintShopSprites() {
+  for (const BallLook& look : kBallLooks) AddSprite(std::string("Icon") + look.name, BallIcon({&look}));
+  // Skins of several looks show them all.
+  AddBallSkinIcon("IconBallBlocks", {"BallBlocksOrange", "BallBlocksBlue", "BallBlocksGreen"});
+  AddBallSkinIcon("IconBallRainbow", {"BallRainbowOrange", "BallRainbowYellow", "BallRainbowGreen", "BallRainbowBlue",
+                                      "BallRainbowViolet"});
+  AddBallSkinIcon("IconBallGems", {"BallGemEmerald", "BallGemSapphire", "BallGemAmethyst"});
+  AddBallSkinIcon("IconBallNeon", {"BallNeonCyan", "BallNeonLime", "BallNeonPink"});
+  AddBallSkinIcon("IconBallPlanets",
+                  {"BallPlanetEarth", "BallPlanetMars", "BallPlanetJupiter", "BallPlanetNeptune", "BallPlanetSaturn"});
+  for (const PilotLook& look : PilotLooks()) AddSprite(std::string("Icon") + look.name, PilotIcon(look));
+  AddSprite("CellOutline", OutlineIcon());
+  AddSprite("RewardOutline", OutlineIcon());
 }
 
 }  // namespace
 
 void RegisterShopModels() {
-  static bool registered = false;
-  if (registered) return;
-  registered = true;
   RegisterBallLooks();
   RegisterPilots();
-  AddSprite("CellOutline", OutlineIcon());
-  AddSprite("RewardOutline", OutlineIcon());
+  // Painting is slow and a sprite holds no recipe: the pictures are made once a run.
+  static const bool painted = (PaintShopSprites(), true);
+  (void)painted;
 }
 
 const platform::Prefab* FindBallLook(const std::string& name) {

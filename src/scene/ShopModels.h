@@ -12,7 +12,8 @@ class Sprite;
 
 namespace vendaloo {
 
-// Registers every shop template and sprite once a run; later calls do nothing.
+// Registers every shop template, with every call as every template is with every build; the
+// sprites are painted on the first call.
 void RegisterShopModels();
 
 // The registered templates of each kind, by name; none for an unknown name.

@@ -29,6 +29,7 @@
 #include "scene/DrawingSprites.h"
 #include "scene/SceneBuilding.h"
 #include "scene/ShopCatalogues.h"
+#include "scene/ShopModels.h"
 #include "scene/Sprites.h"
 #include "scene/UiBuilding.h"
 #include "shop/ChoosePanelBtn.h"
@@ -208,14 +209,15 @@ platform::Button& Arrow(platform::Transform& parent, const std::string& name, co
 }
 
 const platform::Prefab& RegisterPanelTemplate() {
-  static const platform::Prefab& cell = RegisterCellTemplate();
-  static const platform::Prefab& page = RegisterPageTemplate();
-  static const platform::Prefab& dot = RegisterDotTemplate();
-  return platform::PrefabRegistry::Register("ShopPanel", [](GameObject& root) {
+  // A registered template stays the same object for the whole run, so the recipe may hold it.
+  const platform::Prefab* cell = &RegisterCellTemplate();
+  const platform::Prefab* page = &RegisterPageTemplate();
+  const platform::Prefab* dot = &RegisterDotTemplate();
+  return platform::PrefabRegistry::Register("ShopPanel", [cell, page, dot](GameObject& root) {
     platform::RectTransform::Of(root).StretchToParent();
     auto& panel = root.AddComponent<ShopPanel>();
     platform::Transform& t = root.transform();
-    panel.panelUIItem = &cell;
+    panel.panelUIItem = cell;
     auto& active =
         ui::AddImage(ui::Stretched("ActiveBack", t), UiPalette::kPanel, platform::UiSprites::RoundedRect(40));
     active.raycastTarget = false;
@@ -241,9 +243,9 @@ const platform::Prefab& RegisterPanelTemplate() {
     platform::Button& right = Arrow(pager.transform(), "Next", ">", kPanelWidth / 2 - 10);
     AddConfigured<PageSwiper>(strip, [&](PageSwiper& swiper) {
       swiper.PagePlacesParent = strip.transform();
-      swiper.PagePlaceAndPagePrefab = &page;
+      swiper.PagePlaceAndPagePrefab = page;
       swiper.PageIndexersParent = dots.transform();
-      swiper.PageIndexerPrefab = &dot;
+      swiper.PageIndexerPrefab = dot;
       swiper.GetPageWithRectTransform = platform::RectTransform::Of(measure);
       swiper.activePageColor = Color::White();
       swiper.inActivePageColor = Color(1, 1, 1, 0.3f);
@@ -349,6 +351,7 @@ platform::Animator& BuildShopButton(tovarn::DrawingUIScreen& drawing) {
 }  // namespace
 
 ShopStageParts BuildShopStage(const ScreensParts& screens) {
+  RegisterShopModels();
   tovarn::ShopUIScreen& shop = *screens.shop;
   BuildShopView(shop);
   tovarn::DrawingUIScreen& drawing = *screens.drawing;
@@ -356,8 +359,8 @@ ShopStageParts BuildShopStage(const ScreensParts& screens) {
   parts.shopButtonAnimator = BuildShopButton(drawing);
   screens.menu->openShopBtn = drawing._shopButton;
 
-  static const platform::Prefab& panel = RegisterPanelTemplate();
-  static const platform::Prefab& tab = RegisterTabTemplate();
+  const platform::Prefab& panel = RegisterPanelTemplate();
+  const platform::Prefab& tab = RegisterTabTemplate();
   auto& factory = platform::CreateGameObject("ShopUIFactory").AddComponent<SkinShopUIFactory>();
   factory.shopPanelPrefab = &panel;
   factory.choosePanelBtnPrefab = &tab;

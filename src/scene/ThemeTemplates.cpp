@@ -96,16 +96,13 @@ std::string ThemeName(ThemeType theme) { return tovarn::FramerokExtensions::GetN
 
 std::string Stem(const std::string& fileName) { return std::filesystem::path(fileName).stem().string(); }
 
-}  // namespace
+struct ThemeEnvironment {
+  std::string prefabName;
+  ThemeRecord record;
+};
 
-float FogAmount(float density, float distance) {
-  const float x = density * distance;
-  return 1 - std::exp(-x * x);
-}
-
-void CheckThemeContent(const ContentNode& root) { ReadTheme(root); }
-
-void RegisterTheme(const std::string& fileName, const ContentNode& root) {
+// Adds the file's config to the resources and registers its environment template.
+ThemeEnvironment AddTheme(const std::string& fileName, const ContentNode& root) {
   const ThemeRecord record = ReadTheme(root);
   for (const ThemeConfig* known : platform::Resources::LoadAll<ThemeConfig>(kThemesFolder))
     if (known->ThemeType == record.theme)
@@ -119,11 +116,31 @@ void RegisterTheme(const std::string& fileName, const ContentNode& root) {
   config->FogColor = record.fogColor;
   config->FogDensity = record.fogDensity;
   platform::Resources::Add(std::string(kThemesFolder) + "/" + config->name, config);
+  return {config->Prefab->name(), record};
 }
 
+}  // namespace
+
+float FogAmount(float density, float distance) {
+  const float x = density * distance;
+  return 1 - std::exp(-x * x);
+}
+
+void CheckThemeContent(const ContentNode& root) { ReadTheme(root); }
+
+void RegisterTheme(const std::string& fileName, const ContentNode& root) { AddTheme(fileName, root); }
+
 void RegisterThemes() {
-  for (const std::string& file : ContentFiles("themes"))
-    ReadContentFile(file, [&](const ContentNode& root) { RegisterTheme(file, root); });
+  // The files are read and their configs added once a run; the environment templates the configs
+  // point at are registered with every build, as every template is.
+  static const std::vector<ThemeEnvironment> environments = [] {
+    std::vector<ThemeEnvironment> read;
+    for (const std::string& file : ContentFiles("themes"))
+      ReadContentFile(file, [&](const ContentNode& root) { read.push_back(AddTheme(file, root)); });
+    return read;
+  }();
+  for (const ThemeEnvironment& environment : environments)
+    RegisterEnvironment(environment.prefabName, environment.record);
 }
 
 void RegisterThemeContent() {

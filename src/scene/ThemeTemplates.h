@@ -19,7 +19,8 @@ inline constexpr float kMaxPaperFog = 0.1f;
 // How much of a colour exponential squared fog replaces at a distance.
 float FogAmount(float density, float distance);
 
-// Registers every theme file (once a run, after the start-up check has passed them).
+// Registers every theme's environment template, with every build; the files are read (after the
+// start-up check has passed them) and their configs added to the resources on the first call.
 void RegisterThemes();
 // One theme file, registered under kThemesFolder after those already there.
 void RegisterTheme(const std::string& fileName, const ContentNode& root);

@@ -27,10 +27,7 @@ const ThemeConfig& Theme(ThemeType theme) {
 
 class LoadEnvironmentTest : public LevelsTest {
  protected:
-  LoadEnvironmentTest() {
-    static const bool read = (RegisterThemes(), true);
-    (void)read;
-  }
+  LoadEnvironmentTest() { RegisterThemes(); }
 
   LoadEnvironmentSystem& System() {
     auto& system = AddSystem<LoadEnvironmentSystem>();

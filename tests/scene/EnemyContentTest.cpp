@@ -45,7 +45,7 @@ class EnemyContentTest : public ::testing::Test {
     platform::Log::SetQuiet(true);
     SetUpLayers();
     RegisterCharacter();  // the pilot's template, as the drawing stage registers it
-    static const std::shared_ptr<EnemyConfig> config = RegisterEnemies();
+    config = RegisterEnemies();
     for (const platform::Prefab* prefab : config->BaseEnemies) enemies.push_back({prefab->name(), false, prefab});
     for (const BossEnemy& boss : config->BossEnemies)
       enemies.push_back({boss.EnemyPrefab->name(), true, boss.EnemyPrefab});
@@ -66,6 +66,7 @@ class EnemyContentTest : public ::testing::Test {
   }
 
   platform::Engine engine;
+  std::shared_ptr<EnemyConfig> config;
   std::vector<Built> enemies;
 };
 

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "battle/ShootingSystem.h"
 #include "drawing/BallsPool.h"
 #include "framework/injection/InjectionsInstaller.h"
 #include "framework/screens/DrawingUIScreen.h"
 #include "framework/screens/MenuUIScreen.h"
+#include "framework/states/Bootstrap.h"
 #include "framework/states/GameStateSetuper.h"
 #include "framework/states/RunStatics.h"
 #include "levels/LoadEnvironmentSystem.h"
@@ -16,6 +19,7 @@
 #include "model/HapticManager.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Prefab.h"
 #include "platform/Prefs.h"
 #include "platform/camera/MultiTargetCamera.h"
 #include "platform/render/Camera.h"
@@ -79,6 +83,24 @@ TEST_F(GameSceneTest, EachStageWiresWhatTheBuildersBeforeItMade) {
   EXPECT_TRUE(Only<ShowResultSystem>().hapticManager == &haptics);
   ASSERT_NE(Only<tovarn::DrawingUIScreen>().ShopButton(), nullptr);
   EXPECT_EQ(Only<tovarn::MenuUIScreen>().OpenShopBtn(), Only<tovarn::DrawingUIScreen>().ShopButton());
+}
+
+// A fresh run: the reset takes every template away, and the next build registers each one the
+// first build did, so a level started after it builds its fighters, environment and shop.
+TEST_F(GameSceneTest, ABuildAfterTheResetRegistersEveryTemplateAgain) {
+  const std::vector<std::string> built = platform::PrefabRegistry::Names();
+  ASSERT_FALSE(built.empty());
+  for (const char* name : {"Bullet", "ShopPanel", "EnvironmentDefault", "PilotPilot"})
+    EXPECT_NE(std::find(built.begin(), built.end(), name), built.end()) << name;
+
+  tovarn::ResetRunStatics();
+  EXPECT_EQ(platform::PrefabRegistry::Names(), std::vector<std::string>{});
+
+  RegisterGameScene();
+  engine.LoadSceneNow(kGameSceneIndex);
+  EXPECT_EQ(platform::PrefabRegistry::Names(), built);
+  engine.Ticks(3);
+  EXPECT_EQ(tovarn::Bootstrap::GetCurrentGamestate(), tovarn::EGamestate::Drawing);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "framework/pooling/PoolingSystem.h"
 #include "framework/screens/UIManager.h"
 #include "framework/states/Bootstrap.h"
+#include "platform/Prefab.h"
 #include "platform/Signals.h"
 
 namespace tovarn {
@@ -35,6 +36,7 @@ void ResetRunStatics() {
   UIManager::uiScreens.clear();
   UIManager::background.Reset();
   platform::SignalHub::ClearAll();
+  platform::PrefabRegistry::Clear();
 }
 
 }  // namespace tovarn

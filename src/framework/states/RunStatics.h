@@ -1,8 +1,8 @@
 #pragma once
 // The framework's run-wide state (states and systems, injection items, pools, screens, the
-// signal hub's listeners) has this one owner that resets it all, as a fresh run would find it.
-// Tests start and end with it; a restart keeps what a run keeps. Templates stay registered:
-// some stages register theirs once a run, and registering again swaps the recipe in place.
+// signal hub's listeners, the templates' recipes) has this one owner that resets it all, as a
+// fresh run would find it. Tests start and end with it; a restart keeps what a run keeps. Every
+// build registers its templates again, so a build after the reset finds them all.
 #include <functional>
 
 namespace tovarn {
