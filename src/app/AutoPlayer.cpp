@@ -269,7 +269,8 @@ void AutoPlayer::BeforeFrame() {
       if (!screen) break;
       if (Shown(screen->winPanel)) {
         // The reward chain: each panel's button as it comes up; the chain's end reloads.
-        if (platform::Button* button = screen->winPanel->GetComponentInChildren<platform::Button>(); button && steps_.empty())
+        if (platform::Button* button = screen->winPanel->GetComponentInChildren<platform::Button>();
+            button && steps_.empty())
           PlanTap(Centre(button->gameObject()));
       } else if (Shown(screen->losePanel) && screen->RetryBtn) {
         PlanTap(Centre(screen->RetryBtn->gameObject()));

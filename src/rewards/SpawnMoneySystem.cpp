@@ -53,9 +53,8 @@ void SpawnMoneySystem::CheckSpawnMoney(platform::Transform* spawnParent, tovarn:
 
 void SpawnMoneySystem::SpawnMoney() {
   platform::Transform* counter = game->MoneyHolder.Get();
-  platform::Transform* from = counter && counter->parent() && counter->parent()->parent()
-                                  ? counter->parent()->parent()
-                                  : counter;
+  platform::Transform* from =
+      counter && counter->parent() && counter->parent()->parent() ? counter->parent()->parent() : counter;
   CoinsSpawner::EezySpawnCoins(coinPrefab, from, counter ? counter->position() : glm::vec3(0));
   if (!charSkinsDB || !dailyMissionsDB) {
     platform::Log::Error("SpawnMoneySystem needs its charSkinsDB and dailyMissionsDB; no coins are paid");

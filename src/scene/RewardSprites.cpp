@@ -95,7 +95,8 @@ const platform::Sprite& CoinOutlineSprite() {
 const platform::Sprite& SpinnerSprite(int index) {
   static const auto sprites = [] {
     std::array<std::shared_ptr<platform::Sprite>, kSpinnerPictures> all;
-    for (int i = 0; i < kSpinnerPictures; ++i) all[static_cast<size_t>(i)] = Draw("Spinner" + std::to_string(i), Spinner, i);
+    for (int i = 0; i < kSpinnerPictures; ++i)
+      all[static_cast<size_t>(i)] = Draw("Spinner" + std::to_string(i), Spinner, i);
     return all;
   }();
   return *sprites.at(static_cast<size_t>(std::clamp(index, 0, kSpinnerPictures - 1)));

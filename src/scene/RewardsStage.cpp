@@ -41,11 +41,11 @@ void BuildClaimPanel(CompositePanel& root) {
   auto& coinImage = coin.AddComponent<platform::Image>();
   coinImage.sprite = &CoinSprite();
   coinImage.raycastTarget = false;
-  claim.amountText = UiKit::Label(object.transform(), "Amount", "+0", {{0.5f, 0.5f}, {110, 50}, {380, 160}}, 110,
-                                  UiPalette::kPrimary);
+  claim.amountText =
+      UiKit::Label(object.transform(), "Amount", "+0", {{0.5f, 0.5f}, {110, 50}, {380, 160}}, 110, UiPalette::kPrimary);
   claim.amountText->alignment = platform::TextAnchor::MiddleLeft;
-  claim.ClaimBtn =
-      UiKit::TextButton(object.transform(), "ClaimButton", "CLAIM", {{0.5f, 0}, {0, 80}, {520, 160}}, UiPalette::kSuccess);
+  claim.ClaimBtn = UiKit::TextButton(object.transform(), "ClaimButton", "CLAIM", {{0.5f, 0}, {0, 80}, {520, 160}},
+                                     UiPalette::kSuccess);
   claim.dailyMissionsDB = &RewardTemplatesAsset();
   claim.charSkinDB = LoadShopCatalogues().pilots.get();
   deferred.Close(object);
@@ -63,8 +63,8 @@ void BuildWaitingScreen(platform::Transform& canvas) {
   auto& picture = spinner.AddComponent<platform::Image>();
   picture.sprite = &SpinnerSprite(0);
   picture.raycastTarget = false;
-  platform::Button& close =
-      UiKit::TextButton(screen.transform(), "Close", "CLOSE", {{0.5f, 0.5f}, {0, -320}, {420, 150}}, UiPalette::kSecondary);
+  platform::Button& close = UiKit::TextButton(screen.transform(), "Close", "CLOSE",
+                                              {{0.5f, 0.5f}, {0, -320}, {420, 150}}, UiPalette::kSecondary);
   AddConfigured<RewardLoadManager>(manager, [&](RewardLoadManager& loader) {
     loader.parent = platform::Ref<GameObject>(screen);
     loader.loadingImage = platform::Ref<platform::Image>(picture);
@@ -85,8 +85,8 @@ void BuildConfirmDialog(platform::Transform& canvas) {
   dialog.AddComponent<platform::Image>().color = Color(0, 0, 0, 0.5f);
   UiKit::Panel(dialog.transform(), "Panel", {{0.5f, 0.5f}, {0, 0}, {860, 520}});
   UiKit::Label(dialog.transform(), "Question", "Are you sure?", {{0.5f, 0.5f}, {0, 120}, {800, 120}}, 72);
-  platform::Button& agree =
-      UiKit::TextButton(dialog.transform(), "Yes", "YES", {{0.5f, 0.5f}, {-200, -110}, {340, 150}}, UiPalette::kSuccess);
+  platform::Button& agree = UiKit::TextButton(dialog.transform(), "Yes", "YES",
+                                              {{0.5f, 0.5f}, {-200, -110}, {340, 150}}, UiPalette::kSuccess);
   platform::Button& decline =
       UiKit::TextButton(dialog.transform(), "No", "NO", {{0.5f, 0.5f}, {200, -110}, {340, 150}}, UiPalette::kDanger);
   AddConfigured<ConfirmPanel>(holder, [&](ConfirmPanel& panel) {

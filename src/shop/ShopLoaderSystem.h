@@ -45,7 +45,7 @@ class ShopLoaderSystem : public tovarn::GameSystemWithScreen<tovarn::ShopUIScree
   ShopItemDB* characterSkinDB = nullptr;
   ShopItemDB* epicCharacterSkinDB = nullptr;
   const DailyMissionsDB* dailyMissionsDB = nullptr;  // for reward creation
-  std::vector<ShopItemDB*> AllShopDBs;  // in tab order
+  std::vector<ShopItemDB*> AllShopDBs;               // in tab order
   std::vector<const platform::Sprite*> activePanelSprites;
   std::vector<const platform::Sprite*> inActivePanelSprites;
   // The shop button; its parent is the button's background, whose children are the icon and the badge.

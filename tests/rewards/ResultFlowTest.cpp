@@ -14,18 +14,18 @@
 #include "framework/screens/UIManager.h"
 #include "framework/states/Bootstrap.h"
 #include "framework/states/RunStatics.h"
+#include "model/CoinsSpawner.h"
+#include "model/CompositePanel.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "platform/Scene.h"
 #include "platform/SceneManager.h"
 #include "platform/Signals.h"
 #include "platform/Time.h"
 #include "platform/services/ScriptedPublisherSdk.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
-#include "model/CoinsSpawner.h"
-#include "model/CompositePanel.h"
-#include "platform/Scene.h"
 #include "rewards/SaveResultDataSystem.h"
 #include "rewards/ShowResultSystem.h"
 
@@ -148,7 +148,7 @@ TEST_F(ResultFlowTest, AWinBanksItsCoinsInTheSaveThatCountsItALossNone) {
     int after;
   };
   for (const Case& c : {Case{false, 0, 0}, Case{true, 0, 100}, Case{true, 100, 200}}) {
-    SCOPED_TRACE(testing::Message() << (c.win ? "win" : "loss") << " with " << c.banked << " banked");
+    SCOPED_TRACE(::testing::Message() << (c.win ? "win" : "loss") << " with " << c.banked << " banked");
     player->Currencies.Money(40);
     player->rewardInfo.Money = c.banked;
     player->completedLevelCount = 4;

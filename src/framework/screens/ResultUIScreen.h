@@ -29,7 +29,8 @@ class ResultUIScreen : public OverlayScreen {
   }
 
  private:
-  static void ShowOnly(const platform::Ref<platform::GameObject>& shown, const platform::Ref<platform::GameObject>& hidden) {
+  static void ShowOnly(const platform::Ref<platform::GameObject>& shown,
+                       const platform::Ref<platform::GameObject>& hidden) {
     if (hidden) hidden->SetActive(false);
     if (shown) shown->SetActive(true);
   }

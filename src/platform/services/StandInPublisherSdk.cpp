@@ -12,9 +12,7 @@ StandInPublisherSdk::StandInPublisherSdk(std::unique_ptr<AdScreen> screen, doubl
       rewardedReadySeconds_(rewardedReadySeconds),
       rewardedReadyAt_(std::make_shared<double>(Time::realtimeSinceStartup + rewardedReadySeconds)) {}
 
-bool StandInPublisherSdk::IsRewardedVideoAvailable() const {
-  return Time::realtimeSinceStartup >= *rewardedReadyAt_;
-}
+bool StandInPublisherSdk::IsRewardedVideoAvailable() const { return Time::realtimeSinceStartup >= *rewardedReadyAt_; }
 
 void StandInPublisherSdk::ShowFullScreen(AdKind kind, Finished onEnd) {
   if (!slot_.Open(std::move(onEnd))) return;
