@@ -163,7 +163,14 @@ TEST_F(ShopE2ETest, BuyingWearingUnlockingThroughTheScreenAndARelaunchKeepsItAll
   for (const auto& [key, cell] : Shop().shopUIItemsDict) looks[key] = LookOf(*cell);
   StartLevel();
   Settle();
-  EXPECT_EQ(WithoutBasePrices(platform::Prefs::GetString(tovarn::kPlayerDataKey)), WithoutBasePrices(before));
+  // The skin the skin progress works towards is drawn anew at a load once it is owned, and the
+  // ball bought here may be it.
+  const auto withoutDraws = [](const std::string& text) {
+    Json record = WithoutBasePrices(text);
+    record["rewardInfo"].erase("SkinReward");
+    return record;
+  };
+  EXPECT_EQ(withoutDraws(platform::Prefs::GetString(tovarn::kPlayerDataKey)), withoutDraws(before));
   for (const auto& [key, cellLook] : looks) EXPECT_EQ(LookOf(Cell(key)), cellLook) << key;
   EXPECT_EQ(Game().playersMat.front()->name, look);
   EXPECT_EQ(Game().playerPlane->characterComponent->Animator()->gameObject().name,

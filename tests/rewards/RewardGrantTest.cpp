@@ -26,7 +26,7 @@ class RewardGrantTest : public testing::RewardsSceneTest {
  protected:
   RewardGrantTest() {
     getter = &Make<RewardGetterSystem>();
-    getter->coinPrefab = &coin;
+    getter->coinPrefab = coinTemplate;
     getter->OnInit();
   }
   // The counter's value at each frame it changed, with the frame.
@@ -161,11 +161,11 @@ TEST_F(RewardGrantTest, TheSkinRewardIsKeptAcrossLoadsUntilOwnedAndAnUnknownKeyI
 class SpawnMoneyTest : public RewardGrantTest {
  protected:
   SpawnMoneyTest() {
-    game->CoinPrefab = &coin;
+    game->CoinPrefab = coinTemplate;
     spawner = &Make<SpawnMoneySystem>();
     spawner->charSkinsDB = &balls;
     spawner->dailyMissionsDB = &missions;
-    spawner->coinPrefab = &coin;
+    spawner->coinPrefab = coinTemplate;
     spawner->coinsToSpawn = 50;
     spawner->OnInit();
   }
@@ -208,7 +208,7 @@ TEST_F(SpawnMoneyTest, TheCounterSlidesAwayAfterTheFightStarts) {
 class ClaimPanelTest : public RewardGrantTest {
  protected:
   ClaimPanelTest() {
-    game->CoinPrefab = &coin;
+    game->CoinPrefab = coinTemplate;
     game->MoneyHolder = platform::Ref<platform::Transform>(overlay->moneyAnimator->transform());
     platform::GameObject& screen = platform::CreateGameObject("ResultScreen", &canvas->transform());
     platform::GameObject& win = platform::CreateGameObject("WinPanel", &screen.transform());

@@ -51,6 +51,11 @@ class RewardsSceneTest : public ::testing::Test {
     platform::Time::Reset();
     tovarn::ResetRunStatics();
     CoinsSpawner::ClearQueue();
+    // After the reset, which clears the template registry.
+    coinTemplate = &platform::PrefabRegistry::Register("TestCoin", [](platform::GameObject& root) {
+      platform::RectTransform::Of(root).SetSize({60, 60});
+      root.AddComponent<platform::Image>();
+    });
     platform::CreateGameObject("EventManager").AddComponent<tovarn::EventManager>();
 
     canvas = &platform::CreateGameObject("Canvas");
@@ -145,10 +150,7 @@ class RewardsSceneTest : public ::testing::Test {
   std::array<std::string, 1> worn{"ball0"};
   std::vector<std::string> triggers, added, equipped;
   std::vector<int> savedMoney;  // the balance at each save
-  const platform::Prefab& coin = platform::PrefabRegistry::Register("TestCoin", [](platform::GameObject& root) {
-    platform::RectTransform::Of(root).SetSize({60, 60});
-    root.AddComponent<platform::Image>();
-  });
+  const platform::Prefab* coinTemplate = nullptr;
 };
 
 }  // namespace vendaloo::testing
