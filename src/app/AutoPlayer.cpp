@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "details/ItemDragHandlerComponent.h"
@@ -25,6 +26,7 @@
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "scene/BallTemplate.h"
 #include "upgrades/Upgrade.h"
 #include "upgrades/UpgradeUI.h"
 
@@ -103,7 +105,32 @@ void AutoPlayer::PlanStroke(tovarn::GameData& game) {
   }
   steps_.push_back({platform::PointerEventType::Press, zones.front()});
   for (size_t i = 1; i < zones.size(); ++i) PlanPath(zones[i - 1], zones[i], kStrokeSpeed);
-  steps_.push_back({platform::PointerEventType::Release, zones.back()});
+  if (fillsInk) PlanFill(game, zones.back());
+  steps_.push_back({platform::PointerEventType::Release, steps_.back().position});
+}
+
+void AutoPlayer::PlanFill(const tovarn::GameData& game, glm::vec2 from) {
+  glm::vec3 low(std::numeric_limits<float>::max()), high(std::numeric_limits<float>::lowest());
+  for (const auto& part : game.playerPlane->spawningObjectComponents)
+    if (part) {
+      low = glm::min(low, part->ZoneCentre());
+      high = glm::max(high, part->ZoneCentre());
+    }
+  // Rows as far apart as the balls of a stroke, so that they join into one sheet; a fifth more
+  // path than the ink paints, as some of it runs over balls already placed.
+  const float spacing = game.BallradiusMultForDensity * kBallSize;
+  if (spacing <= 0 || low.x > high.x) return;
+  const float width = std::max(high.x - low.x, spacing);
+  const int rows = static_cast<int>(std::ceil(1.2f * game.availableBallsCount * spacing / width));
+  glm::vec2 at = from;
+  for (int row = 0; row < rows; ++row) {
+    const float y = high.y - row * spacing;
+    const glm::vec2 start = OnScreen({row % 2 ? high.x : low.x, y, low.z});
+    const glm::vec2 end = OnScreen({row % 2 ? low.x : high.x, y, low.z});
+    PlanPath(at, start, kDragSpeed);
+    PlanPath(start, end, kDragSpeed);
+    at = end;
+  }
 }
 
 bool AutoPlayer::PlanNextDetail(tovarn::GameData& game) {

@@ -25,6 +25,9 @@ class AutoPlayer {
   // True: the stroke rounds the pilot, closed, so its balls shield it; false: it goes through the
   // zones in the blueprint's order and may leave the pilot bare.
   bool shieldsPilot = true;
+  // True: past the last zone the stroke sweeps on, row under row over the blueprint, until the
+  // level's ink is spent: the biggest fighter the ink allows.
+  bool fillsInk = false;
 
   // Feeds the pointer for the coming frame; a newly loaded level starts the script over.
   void BeforeFrame();
@@ -39,6 +42,7 @@ class AutoPlayer {
   };
 
   void PlanStroke(tovarn::GameData& game);
+  void PlanFill(const tovarn::GameData& game, glm::vec2 from);
   bool PlanNextDetail(tovarn::GameData& game);
   bool PlanNextUpgrade();
   void PlanTap(glm::vec2 position);
