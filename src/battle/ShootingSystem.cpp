@@ -73,7 +73,13 @@ void ShootingSystem::SpawnBullet(int gunIndex, PlaneComponent& plane) {
   gun->passedAfterShootTime = 0;
   gun->DoShot();
   const platform::Prefab* prefab = gun->BulletPrefab();
-  if (!prefab) return;
+  if (!prefab) {
+    // Said once a gun: it keeps its timer and fire effects, without a bullet.
+    if (gunsWithoutBullet.insert(gun->GetInstanceID()).second)
+      platform::Log::Error("ShootingSystem: the gun \"" + gun->gameObject().name + "\" of \"" +
+                           plane.gameObject().name + "\" has no bullet template (bulletPrefab); it fires nothing");
+    return;
+  }
   glm::vec3 direction = gun->transform().right() * gun->direction;
   direction.y = 0;
   // A gun whose right axis points straight up or down has no horizontal line to fire along.

@@ -2,6 +2,7 @@
 // ShootingSystem: times every gun of every fighter, fires pooled bullets from them and moves the
 // bullets in straight horizontal lines; at the end of the fight the bullets are put away.
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 #include "framework/states/GameSystem.h"
@@ -48,6 +49,7 @@ class ShootingSystem : public tovarn::GameSystem,
   float PlayerStat(const PlaneComponent& plane, const char* key) const;
 
   const IPlayerStats* stats = nullptr;
+  std::unordered_set<int> gunsWithoutBullet;  // instance ids of the guns already reported
 };
 
 }  // namespace vendaloo

@@ -6,6 +6,8 @@
 #include "battle/CameraMovingSystem.h"
 #include "battle/CharactersCollisionsSystem.h"
 #include "battle/PrepareMovingSystem.h"
+#include "platform/Log.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
 
@@ -115,6 +117,22 @@ TEST_F(MatchEndTest, LoserCrumblesJointlessOntoOnlyGroundAndTimeComesBack) {
   EXPECT_EQ(Character(1).gameObject().layer(), kOnlyGroundLayer);
   // The winner's parts keep theirs.
   EXPECT_EQ(game->playerPlane->ballsComponents[0]->gameObject().layer(), kPlayerBallLayer);
+}
+
+TEST_F(MatchEndTest, WithoutTheLoserLayerTheLoserCrumblesOnItsOwnLayersAndTheErrorNamesIt) {
+  platform::Engine::Current().Module<platform::PhysicsWorld>().SetLayerName(kOnlyGroundLayer, "");
+  platform::LogCapture log;
+  Character(1).ActivateContact(0);
+  Frames(200);
+  EXPECT_TRUE(log.Contains("CharactersCollisionsSystem: no layer named \"OnlyGround\"; the loser's parts keep theirs",
+                           platform::LogLevel::Error));
+  EXPECT_TRUE(game->win);
+  EXPECT_EQ(Results(), 1);
+  for (const auto& ball : game->enemiesPlanes[0]->ballsComponents) {
+    EXPECT_EQ(ball->gameObject().layer(), kEnemyBallLayer);
+    EXPECT_TRUE(ball->gameObject().GetComponents<platform::FixedJoint>().empty());
+  }
+  EXPECT_FLOAT_EQ(platform::Time::timeScale, 1);
 }
 
 TEST_F(MatchEndTest, CrunchDriftsOutwardAndNeverNaN) {

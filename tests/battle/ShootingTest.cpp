@@ -8,6 +8,7 @@
 #include "model/GunItemComponent.h"
 #include "model/MultiShootingComponent.h"
 #include "model/ShootingComponent.h"
+#include "platform/Log.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/Primitives.h"
@@ -129,6 +130,22 @@ TEST_F(ShootingTest, MissingPoolIsMadeAndATemplateWithoutBulletIsRefused) {
   shooting->SpawnBullet(0, *game->playerPlane);
   EXPECT_TRUE(tovarn::PoolingSystem::HasPool("NotABullet"));
   EXPECT_TRUE(shooting->bulletList.empty());
+}
+
+TEST_F(ShootingTest, AGunWithoutABulletTemplateIsReportedOnceAndFiresNothing) {
+  ShootingComponent& gun = AddGun(*game->playerPlane, {0, 1, 0});
+  gun.bulletPrefab = nullptr;
+  gun.gameObject().name = "BareGun";
+  int shots = 0;
+  gun.OnShot.Add([&] { ++shots; });
+  platform::LogCapture log;
+  shooting->SpawnBullet(0, *game->playerPlane);
+  shooting->SpawnBullet(0, *game->playerPlane);
+  EXPECT_EQ(shots, 2);
+  EXPECT_TRUE(shooting->bulletList.empty());
+  EXPECT_EQ(log.Count("ShootingSystem: the gun \"BareGun\" of \"Player\" has no bullet template (bulletPrefab); it "
+                      "fires nothing"),
+            1);
 }
 
 TEST_F(ShootingTest, BulletDamagesOnceThoughTwoBallsEnterInOneStep) {
