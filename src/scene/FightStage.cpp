@@ -136,9 +136,10 @@ void BuildFightScreen(tovarn::GameUIScreen& screen) {
 
 GameObject& ResultPanel(platform::Transform& view, const std::string& name, const std::string& title,
                         const Color& titleColor) {
-  GameObject& panel = platform::UiKit::Node(view, name, {{0.5f, 0.5f}, {0, 150}, {860, 640}});
-  platform::UiKit::Panel(panel.transform(), "Panel", {{0.5f, 0.5f}, {0, 0}, {860, 640}});
-  platform::UiKit::Label(panel.transform(), "Title", title, {{0.5f, 1}, {0, -140}, {800, 160}}, 110, titleColor);
+  // Title, hint and button each in their own band, well apart.
+  GameObject& panel = platform::UiKit::Node(view, name, {{0.5f, 0.5f}, {0, 150}, {860, 700}});
+  platform::UiKit::Panel(panel.transform(), "Panel", {{0.5f, 0.5f}, {0, 0}, {860, 700}});
+  platform::UiKit::Label(panel.transform(), "Title", title, {{0.5f, 1}, {0, -40}, {800, 160}}, 110, titleColor);
   panel.SetActive(false);
   return panel;
 }
@@ -150,8 +151,8 @@ void BuildResultScreen(tovarn::ResultUIScreen& screen) {
   screen.winPanel = win;
   GameObject& lose = ResultPanel(view, "LosePanel", "YOU LOST", platform::UiPalette::kDanger);
   platform::UiKit::Label(lose.transform(), "Hint", "Draw a new fighter and try again",
-                         {{0.5f, 0.5f}, {0, 20}, {800, 80}}, 50);
-  screen.RetryBtn = platform::UiKit::TextButton(lose.transform(), "Retry", "RETRY", {{0.5f, 0}, {0, 150}, {560, 170}});
+                         {{0.5f, 0.5f}, {0, 30}, {840, 80}}, 44);
+  screen.RetryBtn = platform::UiKit::TextButton(lose.transform(), "Retry", "RETRY", {{0.5f, 0}, {0, 60}, {560, 170}});
   screen.losePanel = lose;
 }
 
