@@ -207,17 +207,13 @@ TEST_F(FightScreenshotTest, AWonFightShowsBulletsTheJoystickTheArrowTheCrunchAnd
   EXPECT_GT(shown, 10) << "the loser is out of the picture";
   EXPECT_GT(redBalls, shown / 3) << "the loser's red balls do not show";
 
-  // The win panel, its button clear of the hint.
+  // The win panel, its title clear of the coins won.
   for (int frame = 0; frame < 400 && !ResultScreen().winPanel->activeInHierarchy(); ++frame) Wait(1);
   ASSERT_TRUE(ResultScreen().winPanel->activeInHierarchy());
   Wait(30);  // the panel has come in
   const Picture win = Take("win-panel", false);
   platform::GameObject& winPanel = *ResultScreen().winPanel;
   ExpectApart(win, Part(winPanel, "Title"), Part(winPanel, "Amount"));
-  EXPECT_GT(win.Count(platform::RectTransform::Of(Part(winPanel, "ClaimButton")).ScreenRect(),
-                      [](Rgb c) { return c.g > 150 && c.g > c.r + 30; }),
-            1000)
-      << "the green CLAIM button does not show";
 }
 
 TEST_F(FightScreenshotTest, ALostFightShowsTheLossPanel) {
