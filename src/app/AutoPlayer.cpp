@@ -26,6 +26,8 @@
 #include "platform/ui/EventTrigger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "rewards/ChestCompositePanel.h"
+#include "rewards/ChestObject.h"
 #include "scene/BallTemplate.h"
 #include "upgrades/Upgrade.h"
 #include "upgrades/UpgradeUI.h"
@@ -59,6 +61,15 @@ glm::vec2 Centre(platform::GameObject& widget) { return platform::RectTransform:
 float ScreenScale() { return static_cast<float>(platform::Screen::width) / 1080.0f; }
 
 bool Shown(const platform::Ref<platform::GameObject>& object) { return object && object->activeInHierarchy(); }
+
+// A closed chest on show while its panel has keys to open it.
+ChestObject* ChestToOpen(platform::GameObject& winPanel) {
+  for (ChestObject* chest : winPanel.GetComponentsInChildren<ChestObject>()) {
+    const auto* panel = chest->GetComponentInParent<ChestCompositePanel>();
+    if (!chest->isOpen && panel && panel->HasTriesLeft()) return chest;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -295,10 +306,15 @@ void AutoPlayer::BeforeFrame() {
       auto* screen = platform::FindObjectOfType<tovarn::ResultUIScreen>(true);
       if (!screen) break;
       if (Shown(screen->winPanel)) {
-        // The reward chain: each panel's button as it comes up; the chain's end reloads.
-        if (platform::Button* button = screen->winPanel->GetComponentInChildren<platform::Button>();
-            button && steps_.empty())
+        // The reward chain: the chests while keys last, then each panel's first button as it
+        // comes up (a video offer before its refusal); the chain's end reloads.
+        if (!steps_.empty()) break;
+        if (ChestObject* chest = ChestToOpen(*screen->winPanel)) {
+          PlanTap(Centre(chest->gameObject()));
+          Idle(10);
+        } else if (platform::Button* button = screen->winPanel->GetComponentInChildren<platform::Button>()) {
           PlanTap(Centre(button->gameObject()));
+        }
       } else if (Shown(screen->losePanel) && screen->RetryBtn) {
         PlanTap(Centre(screen->RetryBtn->gameObject()));
         stage_ = Stage::Done;

@@ -15,6 +15,7 @@
 #include "rewards/RewardGetterSystem.h"
 #include "rewards/SpawnMoneySystem.h"
 #include "scene/RewardContent.h"
+#include "scene/RewardPanelsView.h"
 #include "scene/RewardSprites.h"
 #include "scene/SceneBuilding.h"
 #include "scene/ShopCatalogues.h"
@@ -113,6 +114,8 @@ void BuildWinChain(GameObject& winPanel) {
   auto& root = winPanel.AddComponent<CompositePanel>();
   root.addEventTriggerOnMain = false;
   // The chain, in the order the player meets it.
+  BuildChestPanel(winPanel, RewardTemplatesAsset());
+  BuildSkinPanel(winPanel);
   BuildClaimPanel(root);
   deferred.Close(winPanel);
 }

@@ -26,6 +26,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "rewards/ClaimRewardCompositePanel.h"
+#include "rewards/SkinCompositePanel.h"
 #include "scene/GameScene.h"
 
 namespace vendaloo {
@@ -71,13 +72,17 @@ class RewardsE2ETest : public ::testing::Test {
     ClaimRewardCompositePanel* claim = Claim();
     return claim && claim->ClaimBtn && claim->ClaimBtn->gameObject().activeInHierarchy();
   }
-  // The scripted player wins the level; the claim is left to the test.
+  // The scripted player wins the level; the test passes the skin progress on, and the claim is
+  // left to it.
   void WinUntilTheClaimIsOffered() {
     bool fingerLifted = false;
     for (int frame = 0; frame < 400 * 50 && !ClaimOffered(); ++frame) {
       // The player's first frame of the result lifts the finger it held all fight.
       if (!fingerLifted) player.BeforeFrame();
       fingerLifted = State() == tovarn::EGamestate::Result;
+      if (auto* skin = platform::FindObjectOfType<SkinCompositePanel>();
+          skin && skin->NextBtn && skin->NextBtn->gameObject().activeInHierarchy())
+        skin->NextBtn->onClick.Invoke();
       engine.Tick(kFrame);
     }
     ASSERT_TRUE(ClaimOffered()) << "no win reached the claim";
