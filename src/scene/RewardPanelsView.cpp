@@ -81,7 +81,7 @@ ChestObject& BuildChest(platform::Transform& grid, int index) {
   GameObject& coins = UiKit::Node(object.transform(), "Coins", whole);
   chest.countableRewardPanel = coins;
   chest.countableRewardImg = Picture(coins.transform(), "Coin", {{0.5f, 0.5f}, {0, 30}, {130, 130}});
-  chest.ammountText = UiKit::Label(coins.transform(), "Amount", "", {{0.5f, 0}, {0, 30}, {kChestCell, 70}}, 56);
+  chest.ammountText = UiKit::Label(coins.transform(), "CoinAmount", "", {{0.5f, 0}, {0, 30}, {kChestCell, 70}}, 56);
   chest.ammountText->raycastTarget = false;  // taps go to the chest
 
   GameObject& skin = UiKit::Node(object.transform(), "Skin", whole);

@@ -31,6 +31,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
+#include "rewards/ClaimRewardCompositePanel.h"
+#include "rewards/SkinCompositePanel.h"
 #include "scene/GameScene.h"
 #include "support/Screenshot.h"
 
@@ -207,13 +209,20 @@ TEST_F(FightScreenshotTest, AWonFightShowsBulletsTheJoystickTheArrowTheCrunchAnd
   EXPECT_GT(shown, 10) << "the loser is out of the picture";
   EXPECT_GT(redBalls, shown / 3) << "the loser's red balls do not show";
 
-  // The win panel, its title clear of the coins won.
+  // The win panel at the coins claim (the skin progress passed on), its title clear of the coins.
   for (int frame = 0; frame < 400 && !ResultScreen().winPanel->activeInHierarchy(); ++frame) Wait(1);
   ASSERT_TRUE(ResultScreen().winPanel->activeInHierarchy());
+  platform::GameObject& winPanel = *ResultScreen().winPanel;
+  auto& skin = *winPanel.GetComponentInChildren<SkinCompositePanel>(true);
+  auto& claim = *winPanel.GetComponentInChildren<ClaimRewardCompositePanel>(true);
+  for (int frame = 0; frame < 200 && !claim.gameObject().activeInHierarchy(); ++frame) {
+    if (skin.NextBtn->gameObject().activeInHierarchy()) skin.NextBtn->onClick.Invoke();
+    Wait(1);
+  }
+  ASSERT_TRUE(claim.gameObject().activeInHierarchy());
   Wait(30);  // the panel has come in
   const Picture win = Take("win-panel", false);
-  platform::GameObject& winPanel = *ResultScreen().winPanel;
-  ExpectApart(win, Part(winPanel, "Title"), Part(winPanel, "Amount"));
+  ExpectApart(win, Part(winPanel, "Title"), Part(claim.gameObject(), "Amount"));
 }
 
 TEST_F(FightScreenshotTest, ALostFightShowsTheLossPanel) {
