@@ -9,6 +9,7 @@
 
 #include "app/AutoPlayer.h"
 #include "battle/ShootingSystem.h"
+#include "daily/DailyMissionsData.h"
 #include "drawing/BallsPool.h"
 #include "framework/events/GameSignals.h"
 #include "model/BallComponent.h"
@@ -16,6 +17,7 @@
 #include "model/BulletComponent.h"
 #include "model/PlaneComponent.h"
 #include "model/ShootingComponent.h"
+#include "platform/Clock.h"
 #include "platform/Random.h"
 #include "platform/Signals.h"
 #include "platform/Time.h"
@@ -99,6 +101,41 @@ TEST_F(UpgradesE2ETest, AnInkPurchaseRaisesTheBudgetAndTheBallPoolTheFirstStroke
   EXPECT_EQ(pool->BallsPoolList().size(), 165u);
 }
 
+TEST_F(UpgradesE2ETest, TwoPurchasesCompleteTheStoredBuyTwoUpgradesMission) {
+  platform::FakeClock clock;
+  clock.SetLocal(2026, 12, 25, 10, 0, 0);
+  platform::Clock::Use(&clock);
+  const auto mission = [](int type, const std::string& title, int needed) {
+    return platform::json::Json{{"type", type},
+                                {"title", title},
+                                {"rewardCount", 250},
+                                {"missionCurrentCount", 0},
+                                {"missionNeededCount", needed},
+                                {"isCompleted", false},
+                                {"isClaimed", false}};
+  };
+  platform::json::Json set = {
+      {"currentMissions",
+       {mission(0, "Win 3 levels", 3), mission(6, "Buy 2 upgrades", 2), mission(5, "Run out of ink twice", 2)}},
+      {"mainMissionKey", "ballE2"},
+      {"endTime", "12/26/2026 10:00:00"},
+      {"isMissionsUnlocked", true}};
+  platform::Prefs::SetString(kDailyMissionsKey, set.dump());
+  // The daily missions open after the sixth win.
+  StartLevel(Record(7, 400));
+  const auto row = [] {
+    return platform::json::Json::parse(platform::Prefs::GetString(kDailyMissionsKey))["currentMissions"][1];
+  };
+  Press("ballHp");
+  EXPECT_EQ(row()["missionCurrentCount"], 1);
+  EXPECT_FALSE(row()["isCompleted"].get<bool>());
+  Press("ballHp");
+  EXPECT_EQ(row()["missionCurrentCount"], 2);
+  EXPECT_TRUE(row()["isCompleted"].get<bool>());
+  EXPECT_EQ(Player().Currencies.Money(), 40);
+  platform::Clock::Use(nullptr);
+}
+
 // What one fight shows of the player's stats, and of the enemy's side to compare.
 struct FightStats {
   int inkBudget = 0;
@@ -121,8 +158,7 @@ class UpgradeEffectsE2ETest : public UpgradesE2ETest {
     seen.inkBudget = Game().availableBallsCount;
     AutoPlayer player;
     player.steers = false;
-    for (int frame = 0; frame < 3000 && tovarn::Bootstrap::GetCurrentGamestate() != tovarn::EGamestate::Game;
-         ++frame) {
+    for (int frame = 0; frame < 3000 && tovarn::Bootstrap::GetCurrentGamestate() != tovarn::EGamestate::Game; ++frame) {
       player.BeforeFrame();
       engine.Tick(kFrame);
     }
