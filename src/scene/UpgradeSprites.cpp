@@ -101,10 +101,11 @@ const std::map<std::string, Shape>& Shapes() {
 }  // namespace
 
 const platform::Sprite* UpgradeIconSprite(const std::string& name) {
-  static std::map<std::string, const platform::Sprite*> painted;
+  // Never destroyed, as the pictures it names live for the whole run.
+  static auto& painted = *new std::map<std::string, const platform::Sprite*>();
   const auto shape = Shapes().find(name);
   if (shape == Shapes().end()) return nullptr;
-  auto [found, inserted] = painted.try_emplace(name, nullptr);
+  const auto [found, inserted] = painted.try_emplace(name, nullptr);
   if (inserted) found->second = &Paint(shape->second);
   return found->second;
 }

@@ -86,6 +86,17 @@ TEST_F(UpgradeTest, APressPaysThePriceOrWatchesAVideoAndRaisesTheLevelOnceWithOn
   }
 }
 
+TEST_F(UpgradeTest, APurchaseNeverAddsCoins) {
+  StartLevel(Record(1, 100));
+  Count();
+  platform::LogCapture log;
+  Button("ink").BuyForMoney(-50);
+  EXPECT_EQ(Player().Currencies.Money(), 100);
+  EXPECT_EQ(Button("ink").Data()->Level, 1);
+  EXPECT_EQ(saves, 0);
+  EXPECT_TRUE(log.Contains("Upgrade ink: a price below 0 (-50) is refused", platform::LogLevel::Warning));
+}
+
 TEST_F(UpgradeTest, OneCoinShortShowsTheVideoUntilAnyBalanceChangeMakesItAffordable) {
   StartLevel(Record(1, 119, {{"ballHp", 1}, {"ink", 3}}));
   EXPECT_TRUE(View("ballHp").ShowsRewarded());
