@@ -5,10 +5,12 @@
 #include <limits>
 #include <vector>
 
+#include "daily/MissionUIObject.h"
 #include "details/ItemDragHandlerComponent.h"
 #include "framework/events/EventManager.h"
 #include "framework/records/GameData.h"
 #include "framework/screens/CommonCanvasComponent.h"
+#include "framework/screens/DailyMissionsUIScreen.h"
 #include "framework/screens/DrawingUIScreen.h"
 #include "framework/screens/ResultUIScreen.h"
 #include "framework/states/Bootstrap.h"
@@ -28,6 +30,7 @@
 #include "platform/ui/RectTransform.h"
 #include "rewards/ChestCompositePanel.h"
 #include "rewards/ChestObject.h"
+#include "rewards/IncreaseRewardCompositeUI.h"
 #include "scene/BallTemplate.h"
 #include "upgrades/Upgrade.h"
 #include "upgrades/UpgradeUI.h"
@@ -61,6 +64,8 @@ glm::vec2 Centre(platform::GameObject& widget) { return platform::RectTransform:
 float ScreenScale() { return static_cast<float>(platform::Screen::width) / 1080.0f; }
 
 bool Shown(const platform::Ref<platform::GameObject>& object) { return object && object->activeInHierarchy(); }
+bool Shown(const platform::GameObject* object) { return object && object->activeInHierarchy(); }
+bool Shown(const platform::Component* widget) { return widget && widget->gameObject().activeInHierarchy(); }
 
 // A closed chest on show while its panel has keys to open it.
 ChestObject* ChestToOpen(platform::GameObject& winPanel) {
@@ -77,6 +82,8 @@ AutoPlayer::AutoPlayer() = default;
 
 void AutoPlayer::NewLevel() {
   stage_ = Stage::WaitDrawing;
+  armDelay_ = -1;
+  settled_ = false;
   steps_.clear();
   idle_ = 0;
   waited_ = 0;
@@ -219,6 +226,50 @@ void AutoPlayer::PressRestart() {
   PlanTap(Centre(overlay->restartTrigger->gameObject()));
 }
 
+bool AutoPlayer::PlanNextMissionTap() {
+  // A few taps at most: the claims, then the close.
+  if (++waited_ > 8) return false;
+  auto* drawing = platform::FindObjectOfType<tovarn::DrawingUIScreen>(true);
+  auto* missions = platform::FindObjectOfType<tovarn::DailyMissionsUIScreen>(true);
+  if (!drawing || !missions) return false;
+  if (!Shown(missions->screen)) {
+    // Opened only when a mission waits to be claimed.
+    if (!Shown(drawing->DailyMissionsNotification()) || !Shown(drawing->DailyMissionsButton())) return false;
+    PlanTap(Centre(drawing->DailyMissionsButton()->gameObject()));
+    return true;
+  }
+  for (MissionUIObject* row : missions->screen->GetComponentsInChildren<MissionUIObject>())
+    if (Shown(row->ClaimButton())) {
+      PlanTap(Centre(row->ClaimButton()->gameObject()));
+      return true;
+    }
+  if (Shown(missions->CloseButton())) PlanTap(Centre(missions->CloseButton()->gameObject()));
+  return true;
+}
+
+bool AutoPlayer::PlanMultiplier(tovarn::ResultUIScreen& screen) {
+  auto* panel = screen.winPanel->GetComponentInChildren<IncreaseRewardCompositeUI>();
+  if (!panel || !panel->gameObject().activeInHierarchy()) return false;
+  // The video for the multiplier, then the collect; in between the panel works on its own.
+  if (panel->stage() == IncreaseRewardCompositeUI::Stage::Offering && Shown(panel->claimBtn.Get())) {
+    // The arrow stops wherever it is after a moment of the player's own.
+    if (armDelay_ < 0) armDelay_ = platform::Random::Range(5, 60);
+    if (armDelay_-- == 0) {
+      armDelay_ = -1;
+      PlanTap(Centre(panel->claimBtn->gameObject()));
+    }
+  } else if (panel->stage() == IncreaseRewardCompositeUI::Stage::Claimable && Shown(panel->claimFinalBtn.Get())) {
+    PlanTap(Centre(panel->claimFinalBtn->gameObject()));
+  }
+  return true;
+}
+
+bool AutoPlayer::SettledAfterRewards() const {
+  // Of the level now loaded, not of the one before it.
+  const tovarn::GameData* game = FindGame();
+  return settled_ && game && game->GetInstanceID() == levelId_;
+}
+
 void AutoPlayer::BeforeFrame() {
   // A new level's record may reuse the old one's memory; its instance id is new.
   if (const tovarn::GameData* game = FindGame(); game && game->GetInstanceID() != levelId_ && steps_.empty()) {
@@ -254,8 +305,16 @@ void AutoPlayer::BeforeFrame() {
       if (state == EGamestate::Drawing && game->playerPlane && game->PlaneToDrawing) {
         // A few frames for the level's parts and markers to settle.
         Idle(10);
-        stage_ = Stage::Upgrades;
+        stage_ = Stage::Missions;
+        waited_ = 0;
       }
+      break;
+    case Stage::Missions:
+      if (!PlanNextMissionTap()) {
+        stage_ = Stage::Upgrades;
+        settled_ = true;
+      }
+      Idle(5);
       break;
     case Stage::Upgrades:
       if (!PlanNextUpgrade()) stage_ = Stage::Stroke;
@@ -305,7 +364,9 @@ void AutoPlayer::BeforeFrame() {
     case Stage::Result: {
       auto* screen = platform::FindObjectOfType<tovarn::ResultUIScreen>(true);
       if (!screen) break;
-      if (Shown(screen->winPanel)) {
+      if (Shown(screen->winPanel) && PlanMultiplier(*screen)) {
+        break;
+      } else if (Shown(screen->winPanel)) {
         // The reward chain: the chests while keys last, then each panel's first button as it
         // comes up (a video offer before its refusal); the chain's end reloads.
         if (!steps_.empty()) break;

@@ -2,8 +2,9 @@
 // AutoPlayer: the scripted player of --autoplay. Before every frame it feeds the pointer as a
 // player's finger would: a stroke through the blueprint's zone centres, each detail dragged onto
 // a ball of the half facing the enemy, the start button, then the finger held all fight with
-// the joystick aimed at the enemy's character; after the match the panel's button. Before the
-// stroke it buys, cheapest first, every upgrade its coins pay for.
+// the joystick aimed at the enemy's character; after a win the multiplier's video and the collect,
+// after a loss the retry. Before the stroke it claims the daily missions it can and buys,
+// cheapest first, every upgrade its coins pay for.
 #include <deque>
 #include <glm/glm.hpp>
 
@@ -11,7 +12,8 @@
 
 namespace tovarn {
 class GameData;
-}
+class ResultUIScreen;
+}  // namespace tovarn
 
 namespace vendaloo {
 
@@ -33,9 +35,24 @@ class AutoPlayer {
   void BeforeFrame();
   // Lets go of the finger and presses the overlay's restart button (an undecided fight).
   void PressRestart();
+  // This level's start is past the missions: the last fight's rewards are taken, the claims made,
+  // and no upgrade is bought yet.
+  bool SettledAfterRewards() const;
 
  private:
-  enum class Stage { WaitDrawing, Upgrades, Stroke, WaitBalls, Details, Launch, WaitFight, Fight, Result, Done };
+  enum class Stage {
+    WaitDrawing,
+    Missions,
+    Upgrades,
+    Stroke,
+    WaitBalls,
+    Details,
+    Launch,
+    WaitFight,
+    Fight,
+    Result,
+    Done
+  };
   struct Step {
     platform::PointerEventType type;
     glm::vec2 position;
@@ -45,6 +62,8 @@ class AutoPlayer {
   void PlanFill(const tovarn::GameData& game, glm::vec2 from);
   bool PlanNextDetail(tovarn::GameData& game);
   bool PlanNextUpgrade();
+  bool PlanNextMissionTap();
+  bool PlanMultiplier(tovarn::ResultUIScreen& screen);
   void PlanTap(glm::vec2 position);
   void PlanPath(glm::vec2 from, glm::vec2 to, float pixelsPerFrame);
   void Steer(tovarn::GameData& game);
@@ -55,6 +74,9 @@ class AutoPlayer {
   std::deque<Step> steps_;
   int idle_ = 0;
   int waited_ = 0;
+  int armDelay_ = -1;
+  bool settled_ = false;  // this level's missions are done and no upgrade is bought yet  // frames before pressing the
+                          // multiplier's video button
   glm::vec2 aimOffset_{0};
   glm::vec2 holdAt_{0};
   bool holding_ = false;

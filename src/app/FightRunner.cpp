@@ -103,7 +103,8 @@ std::string FormatFightLine(const FightLine& line) {
   char seconds[32];
   std::snprintf(seconds, sizeof seconds, "%.2f", line.seconds);
   return "run=" + std::to_string(line.run) + " level=" + std::to_string(line.level) + " theme=" + line.theme +
-         " result=" + line.result + " seconds=" + seconds + " upg=" + line.upgrades + " enemy=" + line.enemy;
+         " result=" + line.result + " seconds=" + seconds + " upg=" + line.upgrades +
+         " coins=" + std::to_string(line.coins) + " enemy=" + line.enemy;
 }
 
 int RunWatchedGame(platform::Engine& engine, const CommandLine& options) {
@@ -128,8 +129,13 @@ int RunAutoplay(platform::Engine& engine, const CommandLine& options) {
   StageClock clock;
   FightLine line;
   bool undecided = false;
-  bool decided = false;  // this level's fight has its line; the next level comes
+  bool decided = false;  // this level's fight has its result; the next level comes
+  bool pending = false;  // a decided fight's line waits for its rewards and the missions
   float sinceDecided = 0;
+  const auto balance = [] {
+    const tovarn::PlayerData* record = FindRecord<tovarn::PlayerData>();
+    return record ? record->Currencies.Money() : 0;
+  };
   for (int run = 1; run <= fights;) {
     player.BeforeFrame();
     engine.Tick(kFrame);
@@ -137,6 +143,14 @@ int RunAutoplay(platform::Engine& engine, const CommandLine& options) {
     if (clock.newLevel()) {
       decided = false;
       sinceDecided = 0;
+    }
+    if (pending && !decided && player.SettledAfterRewards()) {
+      // The next level's start: the balance has the collect and the claims of the last fight.
+      pending = false;
+      line.coins = balance();
+      std::cout << FormatFightLine(line) << std::endl;
+      ++run;
+      continue;
     }
     const tovarn::GameData* game = clock.game();
     if (clock.changed() && clock.state() == tovarn::EGamestate::Game && game) {
@@ -147,6 +161,7 @@ int RunAutoplay(platform::Engine& engine, const CommandLine& options) {
               "",
               0,
               record ? UpgradeLevels(*record) : "0,0,0,0",
+              0,
               EnemyName(*game)};
     }
     const bool fighting = clock.state() == tovarn::EGamestate::Game;
@@ -166,22 +181,29 @@ int RunAutoplay(platform::Engine& engine, const CommandLine& options) {
     }
     if (result.empty()) continue;
     if (decided) {
-      // Between a fight's line and the next level: nothing more to report but the stop.
+      // Between a fight's result and the next level: nothing more to report but the stop.
+      if (pending) {
+        line.coins = balance();
+        std::cout << FormatFightLine(line) << std::endl;
+      }
       std::cout << "error" << std::endl;
       return kErrorExitCode;
     }
     decided = true;
     line.run = run;
     line.result = result;
+    if (result == "win" || result == "loss") {
+      pending = true;
+      continue;
+    }
+    line.coins = balance();
     std::cout << FormatFightLine(line) << std::endl;
     if (result == "error") {
       std::cout << "error" << std::endl;
       return kErrorExitCode;
     }
-    if (result == "undecided") {
-      undecided = true;
-      player.PressRestart();
-    }
+    undecided = true;
+    player.PressRestart();
     ++run;
   }
   return undecided ? kUndecidedExitCode : 0;

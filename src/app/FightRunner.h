@@ -22,10 +22,11 @@ struct FightLine {
   std::string result;                // win, loss, undecided or error
   float seconds = 0;                 // game seconds in the Game state
   std::string upgrades = "0,0,0,0";  // levels of ball health, ink, fire rate and damage
+  int coins = 0;                     // the balance once the fight's rewards and missions are taken
   std::string enemy;
 };
 
-// "run=R level=L theme=T result=X seconds=S upg=H,I,S,D enemy=NAME".
+// "run=R level=L theme=T result=X seconds=S upg=H,I,S,D coins=C enemy=NAME".
 std::string FormatFightLine(const FightLine& line);
 
 // The game as --frames runs it, stopped with exit 3 at an undecided fight's limit.

@@ -250,10 +250,10 @@ void DailyMissionsSystem::ResetMissions(bool needRewardVideo) {
 }
 
 void DailyMissionsSystem::FlyCoins(EDailyMissionType type) {
-  if (!game->CoinPrefab || !game->MoneyHolder) return;  // a picture only: the coins are paid already
+  // A picture only: the coins are paid already.
   for (const auto& row : _missionsObjects)
     if (row && row->Type == type && row->RewardPos()) {
-      CoinsSpawner::EezySpawnCoins(game->CoinPrefab, row->RewardPos(), game->MoneyHolder->position());
+      CoinsSpawner::SpawnToMoneyHolder(*game, row->RewardPos());
       return;
     }
 }

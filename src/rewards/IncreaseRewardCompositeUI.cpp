@@ -179,8 +179,7 @@ void IncreaseRewardCompositeUI::GetReward() {
   _playerData->rewardInfo.Money = 0;
   Show(claimFinalBtn, false);
   platform::Transform* from = baseRewardAmmountText ? &baseRewardAmmountText->transform() : &transform();
-  if (_game->CoinPrefab && _game->MoneyHolder)
-    CoinsSpawner::EezySpawnCoins(_game->CoinPrefab, from, _game->MoneyHolder->position());
+  CoinsSpawner::SpawnToMoneyHolder(*_game, from);
   auto reward = std::make_shared<tovarn::MissionReward>();
   reward->Ammount = amount;
   std::shared_ptr<tovarn::MissionReward> coins;

@@ -36,9 +36,6 @@ void SaveResultDataSystem::OnInit() {
 }
 
 void SaveResultDataSystem::SaveLevelProgress() {
-  // Banked for the claim panel; the one save below holds the win and its coins, so a process
-  // ended before the claim finds them at the next win.
-  player->rewardInfo.Money += game->LevelRewardInfo.Money;
   player->completedLevelCount += 1;
   player->levelCount += 1;
   auto& missions = platform::SignalHub::Get<tovarn::DailyMissionSignal>();

@@ -4,6 +4,7 @@
 #include "framework/records/PlayerData.h"
 #include "model/CompositePanel.h"
 #include "model/HapticManager.h"
+#include "model/VFXSpawn.h"
 #include "platform/services/Services.h"
 
 namespace vendaloo {
@@ -13,6 +14,7 @@ void ShowResultSystem::OnInit() {
   if (game->win) {
     platform::Services::Ads().LevelCompleted(player->completedLevelCount);
     if (hapticManager) hapticManager->VibrateSuccess();
+    if (VFXSpawn) VFXSpawn->PlayVFX();
   } else {
     platform::Services::Ads().LevelFailed(player->completedLevelCount);
     if (hapticManager) hapticManager->VibrateFail();

@@ -9,12 +9,14 @@
 namespace vendaloo {
 
 class HapticManager;
+class VFXSpawn;
 
 class ShowResultSystem : public tovarn::GameSystemWithScreen<tovarn::ResultUIScreen>, public tovarn::IIniting {
  public:
   static constexpr float kPanelDelaySeconds = 3.0f;
 
   // Scene data.
+  platform::Ref<vendaloo::VFXSpawn> VFXSpawn;  // the win's confetti
   platform::Ref<HapticManager> hapticManager;
 
   void OnInit() override;

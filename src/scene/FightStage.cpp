@@ -135,10 +135,10 @@ void BuildFightScreen(tovarn::GameUIScreen& screen) {
 }
 
 GameObject& ResultPanel(platform::Transform& view, const std::string& name, const std::string& title,
-                        const Color& titleColor) {
+                        const Color& titleColor, glm::vec2 size = {860, 700}, float y = 150) {
   // Title, hint and button each in their own band, well apart.
-  GameObject& panel = platform::UiKit::Node(view, name, {{0.5f, 0.5f}, {0, 150}, {860, 700}});
-  platform::UiKit::Panel(panel.transform(), "Panel", {{0.5f, 0.5f}, {0, 0}, {860, 700}});
+  GameObject& panel = platform::UiKit::Node(view, name, {{0.5f, 0.5f}, {0, y}, size});
+  platform::UiKit::Panel(panel.transform(), "Panel", {{0.5f, 0.5f}, {0, 0}, size});
   platform::UiKit::Label(panel.transform(), "Title", title, {{0.5f, 1}, {0, -40}, {800, 160}}, 110, titleColor);
   panel.SetActive(false);
   return panel;
@@ -146,7 +146,8 @@ GameObject& ResultPanel(platform::Transform& view, const std::string& name, cons
 
 void BuildResultScreen(tovarn::ResultUIScreen& screen) {
   platform::Transform& view = screen.screen->transform();
-  GameObject& win = ResultPanel(view, "WinPanel", "YOU WIN!", platform::UiPalette::kPrimary);
+  // Tall enough for the reward chain's panels under its title.
+  GameObject& win = ResultPanel(view, "WinPanel", "YOU WIN!", platform::UiPalette::kPrimary, {960, 1220}, 40);
   BuildWinChain(win);
   screen.winPanel = win;
   GameObject& lose = ResultPanel(view, "LosePanel", "YOU LOST", platform::UiPalette::kDanger);

@@ -26,11 +26,12 @@
 #include "framework/states/GameStateSetuper.h"
 #include "model/ArenaLayout.h"
 #include "model/HapticManager.h"
+#include "model/VFXSpawn.h"
 #include "platform/Engine.h"
 #include "platform/render/Material.h"
 #include "rewards/SaveResultDataSystem.h"
-#include "rewards/SpawnMoneySystem.h"
 #include "rewards/ShowResultSystem.h"
+#include "rewards/SpawnMoneySystem.h"
 #include "scene/BallTemplate.h"
 #include "scene/BreakingBallTemplate.h"
 #include "scene/FightSettings.h"
@@ -38,6 +39,7 @@
 #include "scene/RewardsStage.h"
 #include "scene/KeysStage.h"
 #include "scene/SceneBuilding.h"
+#include "scene/WinConfetti.h"
 
 namespace vendaloo {
 
@@ -96,9 +98,12 @@ void AddEnemyDriver(tovarn::GameStateSetuper& state, const FightSettings& settin
 }
 
 void BuildResultSystems(tovarn::GameStateSetuper& state, const FightRig& rig, const FightSettings& settings,
-                        const platform::Ref<HapticManager>& haptics) {
+                        const platform::Ref<HapticManager>& haptics, platform::Camera& camera) {
+  // Saved and counted first: the result is reported under the number the level started with.
   AddSystem<SaveResultDataSystem>(state);
-  AddSystem<ShowResultSystem>(state).hapticManager = haptics;
+  auto& show = AddSystem<ShowResultSystem>(state);
+  show.hapticManager = haptics;
+  show.VFXSpawn = BuildWinConfetti(camera);
   auto& hover = AddSystem<MovingPlayerPlaneSystem>(state);
   hover._cameraMultiTarget = rig.multiTarget;
   hover.amplitude = settings.hoverAmplitude;
@@ -127,7 +132,7 @@ void BuildGameStage(const SceneParts& scene) {
   // The walk comes last, after everything that moves, drives or bursts.
   AddSystem<CheckBallsConnectionToRotorsSystem>(state);
   BuildKeySystems(state);
-  BuildResultSystems(*scene.states.result, rig, settings, haptics);
+  BuildResultSystems(*scene.states.result, rig, settings, haptics, *scene.installers.mainCamera);
 }
 
 }  // namespace vendaloo

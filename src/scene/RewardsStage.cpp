@@ -1,5 +1,6 @@
 #include "scene/RewardsStage.h"
 
+#include "model/CompositePanel.h"
 #include "model/ConfirmPanel.h"
 #include "model/RewardLoadManager.h"
 #include "platform/Engine.h"
@@ -10,10 +11,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiKit.h"
-#include "rewards/ClaimRewardCompositePanel.h"
 #include "rewards/InitPlayerRewardSystem.h"
 #include "rewards/RewardGetterSystem.h"
 #include "rewards/SpawnMoneySystem.h"
+#include "scene/MultiplierPanelBuilder.h"
 #include "scene/RewardContent.h"
 #include "scene/RewardPanelsView.h"
 #include "scene/RewardSprites.h"
@@ -33,24 +34,6 @@ constexpr int kOverlaysOrder = 100;  // above the screens and the shared overlay
 constexpr float kCoinPixels = 90;
 constexpr float kAnimDelay = 0.08f;
 constexpr float kCanCloseDelay = 3.0f;
-
-void BuildClaimPanel(CompositePanel& root) {
-  GameObject& object = UiKit::Node(root.transform(), "ClaimPanel", {{0.5f, 0.5f}, {0, -70}, {860, 500}});
-  platform::DeferredAwake deferred(object.scene());
-  auto& claim = object.AddComponent<ClaimRewardCompositePanel>();
-  GameObject& coin = UiKit::Node(object.transform(), "CoinIcon", {{0.5f, 0.5f}, {-140, 50}, {130, 130}});
-  auto& coinImage = coin.AddComponent<platform::Image>();
-  coinImage.sprite = &CoinSprite();
-  coinImage.raycastTarget = false;
-  claim.amountText =
-      UiKit::Label(object.transform(), "Amount", "+0", {{0.5f, 0.5f}, {110, 50}, {380, 160}}, 110, UiPalette::kPrimary);
-  claim.amountText->alignment = platform::TextAnchor::MiddleLeft;
-  claim.ClaimBtn = UiKit::TextButton(object.transform(), "ClaimButton", "CLAIM", {{0.5f, 0}, {0, 80}, {520, 160}},
-                                     UiPalette::kSuccess);
-  claim.dailyMissionsDB = &RewardTemplatesAsset();
-  claim.charSkinDB = LoadShopCatalogues().pilots.get();
-  deferred.Close(object);
-}
 
 void BuildWaitingScreen(platform::Transform& canvas) {
   GameObject& manager = platform::CreateGameObject("RewardLoadManager");
@@ -113,10 +96,11 @@ void BuildWinChain(GameObject& winPanel) {
   platform::DeferredAwake deferred(winPanel.scene());
   auto& root = winPanel.AddComponent<CompositePanel>();
   root.addEventTriggerOnMain = false;
-  // The chain, in the order the player meets it.
+  // The chain, in the order the player meets it. The multiplier panel pays the level's coins,
+  // so the plain claim panel, which would show "+0" after it, is not part of it.
+  BuildMultiplierPanel(root.transform(), *LoadShopCatalogues().pilots, RewardTemplatesAsset());
   BuildChestPanel(winPanel, RewardTemplatesAsset());
   BuildSkinPanel(winPanel);
-  BuildClaimPanel(root);
   deferred.Close(winPanel);
 }
 

@@ -40,7 +40,7 @@ int Count(const std::string& text, const std::regex& line) {
 }
 
 const std::regex kFightLine(
-    R"(run=(\d+) level=(\d+) theme=(\w+) result=(win|loss|undecided) seconds=(\d+\.\d\d) upg=(\d+),(\d+),(\d+),(\d+) enemy=(\S+)\n)");
+    R"(run=(\d+) level=(\d+) theme=(\w+) result=(win|loss|undecided) seconds=(\d+\.\d\d) upg=(\d+),(\d+),(\d+),(\d+) coins=(\d+) enemy=(\S+)\n)");
 
 TEST(AutoplayE2ETest, TheSameSeedPlaysTheSameFights) {
   const Outcome first = Autoplay("--autoplay 3 --seed 7");

@@ -141,25 +141,21 @@ TEST_F(ResultFlowTest, WinCountsTheLevel) {
   }
 }
 
-TEST_F(ResultFlowTest, AWinBanksItsCoinsInTheSaveThatCountsItALossNone) {
-  struct Case {
-    bool win;
-    int banked;  // coins waiting from a win whose claim never came
-    int after;
-  };
-  for (const Case& c : {Case{false, 0, 0}, Case{true, 0, 100}, Case{true, 100, 200}}) {
-    SCOPED_TRACE(::testing::Message() << (c.win ? "win" : "loss") << " with " << c.banked << " banked");
+// The level's coins wait for the multiplier panel, which banks them; the result's own saves
+// neither bank nor pay, and coins banked by an earlier win stay for the next collect.
+TEST_F(ResultFlowTest, TheResultLeavesTheLevelsCoinsToTheMultiplierPanel) {
+  for (const bool win : {false, true}) {
+    SCOPED_TRACE(win ? "win" : "loss");
     player->Currencies.Money(40);
-    player->rewardInfo.Money = c.banked;
+    player->rewardInfo.Money = 100;
     player->completedLevelCount = 4;
-    std::vector<std::pair<int, int>> saved;  // banked coins and completed levels at each save
-    tovarn::Bootstrap::OnSaveEvent.Add(
-        [this, &saved] { saved.emplace_back(player->rewardInfo.Money, player->completedLevelCount); });
-    Enter(c.win);
-    ASSERT_FALSE(saved.empty());
-    EXPECT_EQ(saved.back(), std::pair(c.after, c.win ? 5 : 4));
-    // No save holds the coins without the counted level; the balance waits for the claim.
-    for (const auto& [coins, levels] : saved) EXPECT_EQ(coins == c.after, levels == (c.win ? 5 : 4));
+    std::vector<int> levels;  // completed levels at each save
+    tovarn::Bootstrap::OnSaveEvent.Add([this, &levels] { levels.push_back(player->completedLevelCount); });
+    Enter(win);
+    ASSERT_FALSE(levels.empty());
+    EXPECT_EQ(levels.back(), win ? 5 : 4);
+    EXPECT_EQ(game->LevelRewardInfo.Money, 100);
+    EXPECT_EQ(player->rewardInfo.Money, 100);
     EXPECT_EQ(player->Currencies.Money(), 40);
     tovarn::Bootstrap::OnSaveEvent.Clear();
   }

@@ -23,9 +23,12 @@ class ResultUIScreen : public OverlayScreen {
 
   void ShowWinPanel() { ShowOnly(winPanel, losePanel); }
   void ShowLosePanel() { ShowOnly(losePanel, winPanel); }
+  // Also the overlay's restart: the result is left only through its panels.
   void HideBothPanels() {
     if (winPanel) winPanel->SetActive(false);
     if (losePanel) losePanel->SetActive(false);
+    if (CommonCanvasComponent() && CommonCanvasComponent()->RestartTrigger())
+      CommonCanvasComponent()->RestartTrigger()->gameObject().SetActive(false);
   }
 
  private:
