@@ -31,7 +31,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
-#include "rewards/ClaimRewardCompositePanel.h"
 #include "rewards/SkinCompositePanel.h"
 #include "scene/GameScene.h"
 #include "support/Screenshot.h"
@@ -209,20 +208,13 @@ TEST_F(FightScreenshotTest, AWonFightShowsBulletsTheJoystickTheArrowTheCrunchAnd
   EXPECT_GT(shown, 10) << "the loser is out of the picture";
   EXPECT_GT(redBalls, shown / 3) << "the loser's red balls do not show";
 
-  // The win panel at the coins claim (the skin progress passed on), its title clear of the coins.
+  // The win panel at the multiplier, its title clear of the dial.
   for (int frame = 0; frame < 400 && !ResultScreen().winPanel->activeInHierarchy(); ++frame) Wait(1);
   ASSERT_TRUE(ResultScreen().winPanel->activeInHierarchy());
   platform::GameObject& winPanel = *ResultScreen().winPanel;
-  auto& skin = *winPanel.GetComponentInChildren<SkinCompositePanel>(true);
-  auto& claim = *winPanel.GetComponentInChildren<ClaimRewardCompositePanel>(true);
-  for (int frame = 0; frame < 200 && !claim.gameObject().activeInHierarchy(); ++frame) {
-    if (skin.NextBtn->gameObject().activeInHierarchy()) skin.NextBtn->onClick.Invoke();
-    Wait(1);
-  }
-  ASSERT_TRUE(claim.gameObject().activeInHierarchy());
   Wait(30);  // the panel has come in
   const Picture win = Take("win-panel", false);
-  ExpectApart(win, Part(winPanel, "Title"), Part(claim.gameObject(), "Amount"));
+  ExpectApart(win, Part(winPanel, "Title"), Part(winPanel, "Dial"));
 }
 
 TEST_F(FightScreenshotTest, ALostFightShowsTheLossPanel) {

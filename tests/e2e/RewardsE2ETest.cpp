@@ -1,5 +1,6 @@
-// The win's coins through the real scene, headless: the claim panel, the burst, the save of the
-// claim's frame, the counter's climb and the next level; a process ended at the claim or before it.
+// The win's coins through the real scene, headless: the multiplier panel's refuse banks them, its
+// collect bursts, saves and climbs the counter, the next level follows; a process ended at the
+// collect or before it.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -25,7 +26,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "rewards/ClaimRewardCompositePanel.h"
+#include "rewards/IncreaseRewardCompositeUI.h"
 #include "rewards/SkinCompositePanel.h"
 #include "scene/GameScene.h"
 
@@ -67,22 +68,25 @@ class RewardsE2ETest : public ::testing::Test {
   static platform::json::Json Stored() {
     return platform::json::Json::parse(platform::Prefs::GetString(tovarn::kPlayerDataKey));
   }
-  static ClaimRewardCompositePanel* Claim() { return platform::FindObjectOfType<ClaimRewardCompositePanel>(true); }
+  static IncreaseRewardCompositeUI* Claim() { return platform::FindObjectOfType<IncreaseRewardCompositeUI>(true); }
+  // "No thanks" is up: the panel offers the level's coins as they are.
   static bool ClaimOffered() {
-    ClaimRewardCompositePanel* claim = Claim();
-    return claim && claim->ClaimBtn && claim->ClaimBtn->gameObject().activeInHierarchy();
+    IncreaseRewardCompositeUI* claim = Claim();
+    return claim && claim->refuseBtn && claim->refuseBtn->gameObject().activeInHierarchy();
   }
-  // The scripted player wins the level; the test passes the skin progress on, and the claim is
-  // left to it.
+  // The skin progress panel after the multiplier waits for its way on: pressed as it shows.
+  static void PassSkinProgressOn() {
+    if (auto* skin = platform::FindObjectOfType<SkinCompositePanel>();
+        skin && skin->NextBtn && skin->NextBtn->gameObject().activeInHierarchy())
+      skin->NextBtn->onClick.Invoke();
+  }
+  // The scripted player wins the level; the multiplier panel is left to the test.
   void WinUntilTheClaimIsOffered() {
     bool fingerLifted = false;
     for (int frame = 0; frame < 400 * 50 && !ClaimOffered(); ++frame) {
       // The player's first frame of the result lifts the finger it held all fight.
       if (!fingerLifted) player.BeforeFrame();
       fingerLifted = State() == tovarn::EGamestate::Result;
-      if (auto* skin = platform::FindObjectOfType<SkinCompositePanel>();
-          skin && skin->NextBtn && skin->NextBtn->gameObject().activeInHierarchy())
-        skin->NextBtn->onClick.Invoke();
       engine.Tick(kFrame);
     }
     ASSERT_TRUE(ClaimOffered()) << "no win reached the claim";
@@ -102,11 +106,14 @@ class RewardsE2ETest : public ::testing::Test {
 
 TEST_F(RewardsE2ETest, TheClaimPaysTheLevelsCoinsAndTheNextLevelFollows) {
   WinUntilTheClaimIsOffered();
-  ClaimRewardCompositePanel& claim = *Claim();
-  EXPECT_EQ(claim.amountText->text, "+100");
+  IncreaseRewardCompositeUI& claim = *Claim();
+  EXPECT_EQ(claim.baseRewardAmmountText->text, "+100");
+  Tap(claim.refuseBtn->gameObject());
+  EXPECT_EQ(claim.baseRewardAmmountText->text, "+100");
+  EXPECT_EQ(Stored()["rewardInfo"]["Money"], 100);  // banked and saved at once
   const std::string beforeClaim = platform::Prefs::GetString(tovarn::kPlayerDataKey);
 
-  Tap(claim.ClaimBtn->gameObject());
+  Tap(claim.claimFinalBtn->gameObject());
   // That frame: the burst on top of the canvas, and the coins saved with the emptied record.
   platform::Transform& canvas = claim.GetComponentInParent<platform::Canvas>()->transform();
   platform::Transform* burst = canvas.GetChild(canvas.childCount() - 1);
@@ -131,8 +138,11 @@ TEST_F(RewardsE2ETest, TheClaimPaysTheLevelsCoinsAndTheNextLevelFollows) {
   for (size_t i = 1; i < steps.size(); ++i) EXPECT_NEAR(steps[i].first - steps[i - 1].first, 7, 1);
   EXPECT_EQ(steps.back().second, 100);
 
-  // Three seconds after the claim, the next level.
-  for (int frame = 0; frame < 200 && State() != tovarn::EGamestate::Drawing; ++frame) engine.Tick(kFrame);
+  // After the collect and the chain's later panels, the next level.
+  for (int frame = 0; frame < 400 && State() != tovarn::EGamestate::Drawing; ++frame) {
+    PassSkinProgressOn();
+    engine.Tick(kFrame);
+  }
   EXPECT_EQ(State(), tovarn::EGamestate::Drawing);
   EXPECT_EQ(Player().completedLevelCount, 1);
   EXPECT_EQ(Player().Currencies.Money(), 100);
@@ -144,14 +154,16 @@ TEST_F(RewardsE2ETest, TheClaimPaysTheLevelsCoinsAndTheNextLevelFollows) {
   EXPECT_EQ(Player().Currencies.Money(), 100);
   EXPECT_EQ(Player().rewardInfo.Money, 0);
 
-  // One ended before the claim keeps them banked: the next win offers both levels' coins.
+  // One ended after the refuse keeps them banked: the next win's claim step shows both levels'.
   platform::Prefs::SetString(tovarn::kPlayerDataKey, beforeClaim);
   Launch();
   engine.Tick(kFrame);
   EXPECT_EQ(Player().Currencies.Money(), 0);
   EXPECT_EQ(Player().rewardInfo.Money, 100);
   WinUntilTheClaimIsOffered();
-  EXPECT_EQ(Claim()->amountText->text, "+200");
+  EXPECT_EQ(Claim()->baseRewardAmmountText->text, "+100");
+  Tap(Claim()->refuseBtn->gameObject());
+  EXPECT_EQ(Claim()->baseRewardAmmountText->text, "+200");
 }
 
 }  // namespace
