@@ -31,7 +31,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/RectTransform.h"
-#include "rewards/SkinCompositePanel.h"
 #include "scene/GameScene.h"
 #include "support/Screenshot.h"
 
