@@ -26,7 +26,7 @@
 #include "platform/ui/Text.h"
 #include "rewards/ChestCompositePanel.h"
 #include "rewards/ChestObject.h"
-#include "rewards/ClaimRewardCompositePanel.h"
+#include "rewards/IncreaseRewardCompositeUI.h"
 #include "rewards/KeyComponent.h"
 #include "rewards/SkinCompositePanel.h"
 #include "scene/GameScene.h"
@@ -92,6 +92,13 @@ class RewardChainE2ETest : public ::testing::Test {
     ASSERT_TRUE(WaitUntil(
         [&] { return Record<tovarn::GameData>() && Record<tovarn::GameData>()->GetInstanceID() != before; }, 1000));
   }
+  // The chain's first panel: the level's coins taken as they are.
+  void TakeTheLevelsCoins() {
+    auto& coins = Panel<IncreaseRewardCompositeUI>();
+    ASSERT_TRUE(WaitUntil([&] { return Shown(coins.refuseBtn); }, 400)) << "no multiplier panel";
+    Press(coins.refuseBtn);
+    Press(coins.claimFinalBtn);
+  }
   template <class P>
   static P& Panel() {
     return *platform::FindObjectOfType<P>(true);
@@ -138,6 +145,7 @@ TEST_F(RewardChainE2ETest, ThreeKeysOpenTheChestAndAFullBarGivesTheSkin) {
   WinTheFight();
   const std::string progressSkin = Player().rewardInfo.SkinReward.Key;
   ASSERT_FALSE(progressSkin.empty());
+  TakeTheLevelsCoins();
 
   // The chest: two slots full at once, the third fills, then the grid.
   auto& chest = Panel<ChestCompositePanel>();
@@ -174,15 +182,11 @@ TEST_F(RewardChainE2ETest, ThreeKeysOpenTheChestAndAFullBarGivesTheSkin) {
   ASSERT_TRUE(WaitUntil([&] { return Shown(skin.claimBtn); }, 100));
   EXPECT_EQ(skin.rewardProgress->text, "100%");
   Press(skin.claimBtn);
-  ASSERT_TRUE(WaitUntil([&] { return Owns(progressSkin); }, 10));
-  EXPECT_NE(std::find(Player().Equipment.begin(), Player().Equipment.end(), progressSkin), Player().Equipment.end());
-  EXPECT_TRUE(Record<tovarn::GameData>()->AdsInfo.RewardWatched);
 
-  // The rest of the chain, then the next level.
-  auto& claim = Panel<ClaimRewardCompositePanel>();
-  ASSERT_TRUE(WaitUntil([&] { return Shown(claim.ClaimBtn); }, 200));
-  Press(claim.ClaimBtn);
+  // The skin is the chain's last panel: its watched claim ends the chain, and the next level
+  // comes with no interstitial, the skin owned and worn.
   WaitForTheReload();
+  EXPECT_NE(std::find(Player().Equipment.begin(), Player().Equipment.end(), progressSkin), Player().Equipment.end());
   EXPECT_EQ(sdk->Count("ShowInterstitial"), 0);
   EXPECT_EQ(Player().rewardInfo.KeysCount, 0);
   EXPECT_EQ(Player().LevelRewardInfo.KeysCount, 0);
@@ -198,6 +202,7 @@ TEST_F(RewardChainE2ETest, TooFewKeysPassTheChestByAndARefusalKeepsTheBankedKey)
   WinTheFight();
   const std::string offered = Player().rewardInfo.SkinReward.Key;
   ASSERT_FALSE(offered.empty());
+  TakeTheLevelsCoins();
   auto& chest = Panel<ChestCompositePanel>();
   auto& skin = Panel<SkinCompositePanel>();
   bool chestSeen = false;
@@ -223,9 +228,6 @@ TEST_F(RewardChainE2ETest, TooFewKeysPassTheChestByAndARefusalKeepsTheBankedKey)
   EXPECT_EQ(Player().RefusedRewardKey, offered);
   EXPECT_EQ(Player().rewardInfo.KeysCount, 1);
 
-  auto& claim = Panel<ClaimRewardCompositePanel>();
-  ASSERT_TRUE(WaitUntil([&] { return Shown(claim.ClaimBtn); }, 200));
-  Press(claim.ClaimBtn);
   WaitForTheReload();
   EXPECT_EQ(Player().RefusedRewardKey, offered);
   EXPECT_EQ(Player().rewardInfo.KeysCount, 1);
