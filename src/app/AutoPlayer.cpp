@@ -302,6 +302,14 @@ void AutoPlayer::BeforeFrame() {
   const EGamestate state = tovarn::Bootstrap::GetCurrentGamestate();
   switch (stage_) {
     case Stage::WaitDrawing:
+      // The daily missions open by themselves once they unlock; a player closes them first.
+      if (auto* daily = platform::FindObjectOfType<tovarn::DailyMissionsUIScreen>(true);
+          state == EGamestate::Drawing && daily && daily->screen && daily->screen->activeInHierarchy() &&
+          daily->closeButton && daily->closeButton->gameObject().activeInHierarchy()) {
+        PlanTap(Centre(daily->closeButton->gameObject()));
+        Idle(10);
+        break;
+      }
       if (state == EGamestate::Drawing && game->playerPlane && game->PlaneToDrawing) {
         // A few frames for the level's parts and markers to settle.
         Idle(10);
