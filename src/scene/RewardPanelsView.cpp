@@ -33,10 +33,10 @@ using platform::UiPlace;
 // The win panel sits above the screen's middle; the reward panels fill the screen's middle.
 const glm::vec2 kPanelCentre{0, -150};
 const glm::vec2 kChestPanelSize{1000, 1500};
-const glm::vec2 kSkinPanelSize{1000, 1300};
+const glm::vec2 kSkinPanelSize{1000, 1400};
 constexpr float kChestCell = 250;
 constexpr float kChestSpacing = 34;
-constexpr float kKeySlot = 120;
+constexpr float kKeySlot = 150;
 const char* const kVideoMark = "\u25B6 ";
 
 platform::Image& Picture(platform::Transform& parent, const std::string& name, const UiPlace& place,
@@ -61,7 +61,8 @@ platform::Image& RisingFill(platform::Transform& parent, const std::string& name
 
 GameObject& PanelRoot(GameObject& chainRoot, const std::string& name, glm::vec2 size, const std::string& title) {
   GameObject& panel = UiKit::Node(chainRoot.transform(), name, {{0.5f, 0.5f}, kPanelCentre, size});
-  UiKit::Panel(panel.transform(), "Background", {{0.5f, 0.5f}, {0, 0}, size});
+  // Opaque: the win panel and the fight stay behind it.
+  UiKit::Panel(panel.transform(), "Background", {{0.5f, 0.5f}, {0, 0}, size}, UiPalette::kPanel.WithAlpha(1));
   UiKit::Label(panel.transform(), "Title", title, {{0.5f, 1}, {0, -90}, {size.x - 80, 120}}, 86, UiPalette::kPrimary);
   return panel;
 }
@@ -80,7 +81,7 @@ ChestObject& BuildChest(platform::Transform& grid, int index) {
 
   GameObject& coins = UiKit::Node(object.transform(), "Coins", whole);
   chest.countableRewardPanel = coins;
-  chest.countableRewardImg = Picture(coins.transform(), "Coin", {{0.5f, 0.5f}, {0, 30}, {130, 130}});
+  chest.countableRewardImg = Picture(coins.transform(), "Coin", {{0.5f, 0.5f}, {0, 40}, {115, 115}});
   chest.ammountText = UiKit::Label(coins.transform(), "CoinAmount", "", {{0.5f, 0}, {0, 30}, {kChestCell, 70}}, 56);
   chest.ammountText->raycastTarget = false;  // taps go to the chest
 
@@ -115,10 +116,10 @@ ChestCompositePanel& BuildChestPanel(GameObject& chainRoot, const DailyMissionsD
   panel.keyForChest = settings.keyForChest;
 
   platform::Transform& view = object.transform();
-  panel.topRewardImg = Picture(view, "TopReward", {{0.5f, 1}, {0, -250}, {190, 190}});
+  panel.topRewardImg = Picture(view, "TopReward", {{0.5f, 1}, {0, -250}, {180, 180}});
   const float firstSlot = -(settings.keySlots - 1) * (kKeySlot + 20) / 2;
   for (int i = 0; i < settings.keySlots; ++i) {
-    const UiPlace place{{0.5f, 1}, {firstSlot + i * (kKeySlot + 20), -430}, {kKeySlot, kKeySlot}};
+    const UiPlace place{{0.5f, 1}, {firstSlot + i * (kKeySlot + 20), -450}, {kKeySlot, kKeySlot}};
     Picture(view, "KeySlot" + std::to_string(i), place, KeyOutlineSprite().get());
     panel.keysFillImages.emplace_back(RisingFill(view, "Key" + std::to_string(i), place, GoldKeySprite().get()));
   }
@@ -126,7 +127,7 @@ ChestCompositePanel& BuildChestPanel(GameObject& chainRoot, const DailyMissionsD
   const int rows = (settings.chests + settings.columns - 1) / settings.columns;
   const glm::vec2 gridSize{settings.columns * kChestCell + (settings.columns - 1) * kChestSpacing,
                            rows * kChestCell + (rows - 1) * kChestSpacing};
-  GameObject& grid = UiKit::Node(view, "Chests", {{0.5f, 0.5f}, {0, -40}, gridSize});
+  GameObject& grid = UiKit::Node(view, "Chests", {{0.5f, 0.5f}, {0, -110}, gridSize});
   auto& layout = grid.AddComponent<platform::GridLayoutGroup>();
   layout.cellSize = {kChestCell, kChestCell};
   layout.spacing = {kChestSpacing, kChestSpacing};
@@ -136,10 +137,10 @@ ChestCompositePanel& BuildChestPanel(GameObject& chainRoot, const DailyMissionsD
   grid.SetActive(false);  // shown once the keys have filled
 
   panel.claimExtraKeysBtn = UiKit::TextButton(view, "ExtraKeys", std::string(kVideoMark) + "+3 keys",
-                                              {{0.5f, 0}, {0, 290}, {560, 160}}, UiPalette::kSuccess);
+                                              {{0.5f, 0}, {0, 220}, {560, 160}}, UiPalette::kSuccess);
   panel.refuseBtn =
-      UiKit::TextButton(view, "NoThanks", "No thanks", {{0.5f, 0}, {0, 110}, {420, 110}}, UiPalette::kSecondary);
-  panel.NextBtn = UiKit::TextButton(view, "Continue", "Continue", {{0.5f, 0}, {0, 290}, {560, 160}});
+      UiKit::TextButton(view, "NoThanks", "No thanks", {{0.5f, 0}, {0, 75}, {420, 110}}, UiPalette::kSecondary);
+  panel.NextBtn = UiKit::TextButton(view, "Continue", "Continue", {{0.5f, 0}, {0, 220}, {560, 160}});
   deferred.Close(object);
   return panel;
 }
@@ -150,15 +151,15 @@ SkinCompositePanel& BuildSkinPanel(GameObject& chainRoot) {
   auto& panel = object.AddComponent<SkinCompositePanel>();
   panel.duration = SkinPanelSettingsAsset().duration;
   platform::Transform& view = object.transform();
-  const UiPlace picture{{0.5f, 0.5f}, {0, 150}, {520, 520}};
+  const UiPlace picture{{0.5f, 0.5f}, {0, 160}, {520, 520}};
   panel.borderImage = Picture(view, "Outline", picture);
   panel.fillImage = RisingFill(view, "Fill", picture, nullptr);
-  panel.rewardProgress = UiKit::Label(view, "Percent", "0%", {{0.5f, 0.5f}, {0, -190}, {400, 120}}, 96);
+  panel.rewardProgress = UiKit::Label(view, "Percent", "0%", {{0.5f, 0.5f}, {0, -200}, {400, 120}}, 96);
   panel.claimBtn = UiKit::TextButton(view, "Claim", std::string(kVideoMark) + "Claim",
-                                     {{0.5f, 0}, {0, 290}, {560, 160}}, UiPalette::kSuccess);
+                                     {{0.5f, 0}, {0, 230}, {560, 160}}, UiPalette::kSuccess);
   panel.refuseAwardBtn =
-      UiKit::TextButton(view, "NoThanks", "No thanks", {{0.5f, 0}, {0, 110}, {420, 110}}, UiPalette::kSecondary);
-  panel.NextBtn = UiKit::TextButton(view, "Continue", "Continue", {{0.5f, 0}, {0, 290}, {560, 160}});
+      UiKit::TextButton(view, "NoThanks", "No thanks", {{0.5f, 0}, {0, 80}, {420, 110}}, UiPalette::kSecondary);
+  panel.NextBtn = UiKit::TextButton(view, "Continue", "Continue", {{0.5f, 0}, {0, 230}, {560, 160}});
   deferred.Close(object);
   return panel;
 }
