@@ -19,7 +19,7 @@ namespace vendaloo {
 
 namespace {
 
-std::string UpperCase(std::string text) {
+std::string PanelNameUpperCase(std::string text) {
   std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::toupper(c); });
   return text;
 }
@@ -76,7 +76,7 @@ void CompositePanel::Activate() {
   if (!IsAlive()) return;
   gameObject().SetActive(true);
   OnActivate.Invoke(this);
-  platform::Log::Info("Activate screen: " + UpperCase(gameObject().name));
+  platform::Log::Info("Activate screen: " + PanelNameUpperCase(gameObject().name));
 }
 
 void CompositePanel::Deactivate() {

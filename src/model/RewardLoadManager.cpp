@@ -22,7 +22,7 @@ bool Online() {
          reach == platform::NetworkReachability::ReachableViaCarrierDataNetwork;
 }
 
-void Show(platform::Component* component, bool shown) {
+void ShowWidget(platform::Component* component, bool shown) {
   if (component) component->gameObject().SetActive(shown);
 }
 
@@ -51,7 +51,7 @@ void RewardLoadManager::Activate(RewardedFinished rewardedFinished) {
   _isActive = true;
   _canCloseTime = canCloseDelay;
   parent->SetActive(true);
-  Show(closeBtn.Get(), false);
+  ShowWidget(closeBtn.Get(), false);
   _animation.Kill();
   const platform::Ref<RewardLoadManager> self(this);
   _animation = platform::Sequence::Create()
@@ -69,7 +69,7 @@ void RewardLoadManager::Update() {
     Deactivate();
     return;
   }
-  if (_canCloseTime < 0 && closeBtn && !closeBtn->gameObject().activeSelf()) Show(closeBtn.Get(), true);
+  if (_canCloseTime < 0 && closeBtn && !closeBtn->gameObject().activeSelf()) ShowWidget(closeBtn.Get(), true);
   _canCloseTime -= platform::Time::deltaTime;
 }
 
@@ -81,7 +81,7 @@ void RewardLoadManager::Deactivate() {
 
 void RewardLoadManager::CloseLoader() {
   StopWaiting();
-  Show(closeBtn.Get(), false);
+  ShowWidget(closeBtn.Get(), false);
   // Dropped unanswered: the caller's panel stays as it was and offers its other buttons.
   _rewardedFinished = nullptr;
 }

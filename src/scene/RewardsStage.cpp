@@ -31,7 +31,7 @@ using platform::UiKit;
 using platform::UiPalette;
 
 constexpr int kOverlaysOrder = 100;  // above the screens and the shared overlay
-constexpr float kCoinPixels = 90;
+constexpr float kCoinPixels = 120;
 constexpr float kAnimDelay = 0.08f;
 constexpr float kCanCloseDelay = 3.0f;
 
@@ -41,8 +41,8 @@ void BuildWaitingScreen(platform::Transform& canvas) {
   platform::RectTransform::Of(screen).StretchToParent();
   // Takes every tap while the player waits.
   auto& shade = screen.AddComponent<platform::Image>();
-  shade.color = Color(0.04f, 0.05f, 0.10f, 0.82f);
-  UiKit::Label(screen.transform(), "Title", "Getting your video ready...", {{0.5f, 0.5f}, {0, 260}, {900, 120}}, 60);
+  shade.color = Color(0.04f, 0.05f, 0.10f, 0.92f);
+  UiKit::Label(screen.transform(), "Title", "Loading the video...", {{0.5f, 0.5f}, {0, 260}, {1000, 140}}, 64);
   GameObject& spinner = UiKit::Node(screen.transform(), "Spinner", {{0.5f, 0.5f}, {0, 20}, {220, 220}});
   auto& picture = spinner.AddComponent<platform::Image>();
   picture.sprite = &SpinnerSprite(0);

@@ -26,7 +26,7 @@
 namespace vendaloo {
 namespace {
 
-constexpr float kFrame = 1.0f / 50.0f;
+constexpr float kKeysFrame = 1.0f / 50.0f;
 
 class KeysE2ETest : public ::testing::Test {
  protected:
@@ -60,7 +60,7 @@ class KeysE2ETest : public ::testing::Test {
     for (int frame = 0; frame < maxFrames; ++frame) {
       if (done()) return true;
       player.BeforeFrame();
-      engine.Tick(kFrame);
+      engine.Tick(kKeysFrame);
     }
     return done();
   }

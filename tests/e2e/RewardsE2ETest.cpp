@@ -33,10 +33,9 @@
 namespace vendaloo {
 namespace {
 
-constexpr float kFrame = 1.0f / 50.0f;
-
 class RewardsE2ETest : public ::testing::Test {
  protected:
+  static constexpr float kRewardFrame = 1.0f / 50.0f;
   RewardsE2ETest() {
     platform::Log::SetQuiet(true);
     platform::Prefs::Use(std::make_unique<platform::MemoryPrefsStore>());
@@ -87,7 +86,7 @@ class RewardsE2ETest : public ::testing::Test {
       // The player's first frame of the result lifts the finger it held all fight.
       if (!fingerLifted) player.BeforeFrame();
       fingerLifted = State() == tovarn::EGamestate::Result;
-      engine.Tick(kFrame);
+      engine.Tick(kRewardFrame);
     }
     ASSERT_TRUE(ClaimOffered()) << "no win reached the claim";
     ASSERT_EQ(State(), tovarn::EGamestate::Result);
@@ -95,9 +94,9 @@ class RewardsE2ETest : public ::testing::Test {
   void Tap(platform::GameObject& widget) {
     const glm::vec2 at = platform::RectTransform::Of(widget).ScreenRect().center();
     platform::Input::FeedPointerPress(at);
-    engine.Tick(kFrame);
+    engine.Tick(kRewardFrame);
     platform::Input::FeedPointerRelease(at);
-    engine.Tick(kFrame);
+    engine.Tick(kRewardFrame);
   }
 
   platform::Engine engine;
@@ -131,7 +130,7 @@ TEST_F(RewardsE2ETest, TheClaimPaysTheLevelsCoinsAndTheNextLevelFollows) {
   std::vector<std::pair<int, int>> steps;  // frame, value
   int last = counter.shown();
   for (int frame = 1; frame <= 100; ++frame) {
-    engine.Tick(kFrame);
+    engine.Tick(kRewardFrame);
     if (counter.shown() != last) steps.emplace_back(frame, last = counter.shown());
   }
   ASSERT_EQ(steps.size(), 9u) << "the first step is drawn in the claim's frame";
@@ -141,7 +140,7 @@ TEST_F(RewardsE2ETest, TheClaimPaysTheLevelsCoinsAndTheNextLevelFollows) {
   // After the collect and the chain's later panels, the next level.
   for (int frame = 0; frame < 400 && State() != tovarn::EGamestate::Drawing; ++frame) {
     PassSkinProgressOn();
-    engine.Tick(kFrame);
+    engine.Tick(kRewardFrame);
   }
   EXPECT_EQ(State(), tovarn::EGamestate::Drawing);
   EXPECT_EQ(Player().completedLevelCount, 1);
@@ -150,14 +149,14 @@ TEST_F(RewardsE2ETest, TheClaimPaysTheLevelsCoinsAndTheNextLevelFollows) {
   // A process ended in the claim's frame comes back with the coins.
   platform::Prefs::SetString(tovarn::kPlayerDataKey, atClaim);
   Launch();
-  engine.Tick(kFrame);
+  engine.Tick(kRewardFrame);
   EXPECT_EQ(Player().Currencies.Money(), 100);
   EXPECT_EQ(Player().rewardInfo.Money, 0);
 
   // One ended after the refuse keeps them banked: the next win's claim step shows both levels'.
   platform::Prefs::SetString(tovarn::kPlayerDataKey, beforeClaim);
   Launch();
-  engine.Tick(kFrame);
+  engine.Tick(kRewardFrame);
   EXPECT_EQ(Player().Currencies.Money(), 0);
   EXPECT_EQ(Player().rewardInfo.Money, 100);
   WinUntilTheClaimIsOffered();
