@@ -26,16 +26,19 @@ bool PunchesTheCharacter(const std::string& key) {
 // A stored level below 0, or one whose price at the current definition passes the int range,
 // would break the row; the record starts again from level 1, and says so.
 void RepairStored(tovarn::UpgradeData& data, int pricePerLevel) {
+  std::string reason;
+  tovarn::UpgradeData priced = data;
+  priced.PricePerLevel = pricePerLevel;
   if (data.Level < 0) {
-    platform::Log::Warning("Upgrade \"" + data.Key + "\": stored Level " + std::to_string(data.Level) +
-                           " is below 0; it starts again at level 1");
-    data.Level = UpgradeDataInserterSystem::kFallbackLevel;
-  } else if (tovarn::UpgradeData priced = data;
-             data.Level > 0 && (priced.PricePerLevel = pricePerLevel, !UpgradePrice(priced))) {
-    platform::Log::Warning("Upgrade \"" + data.Key + "\": stored Level " + std::to_string(data.Level) +
-                           " prices past the int range; it starts again at level 1");
-    data.Level = UpgradeDataInserterSystem::kFallbackLevel;
+    reason = "is below 0";
+  } else if (!UpgradePrice(priced)) {
+    reason = "prices past the int range";
+  } else {
+    return;
   }
+  platform::Log::Warning("Upgrade \"" + data.Key + "\": stored Level " + std::to_string(data.Level) + " " + reason +
+                         "; it starts again at level 1");
+  data.Level = UpgradeDataInserterSystem::kFallbackLevel;
 }
 
 }  // namespace
