@@ -10,12 +10,14 @@
 #include "framework/records/GameConfig.h"
 #include "framework/records/GameData.h"
 #include "framework/records/PlayerData.h"
+#include "framework/screens/CommonCanvasComponent.h"
 #include "framework/screens/ResultUIScreen.h"
 #include "framework/screens/UIManager.h"
 #include "framework/states/Bootstrap.h"
 #include "framework/states/RunStatics.h"
 #include "model/CoinsSpawner.h"
 #include "model/CompositePanel.h"
+#include "model/VFXSpawn.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -23,9 +25,11 @@
 #include "platform/SceneManager.h"
 #include "platform/Signals.h"
 #include "platform/Time.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/services/ScriptedPublisherSdk.h"
 #include "platform/services/Services.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/EventTrigger.h"
 #include "rewards/SaveResultDataSystem.h"
 #include "rewards/ShowResultSystem.h"
 
@@ -195,6 +199,39 @@ TEST_F(ResultFlowTest, InterstitialComesFirstOnceTheGameHasRunAWhile) {
   sdk->CloseInterstitial();
   engine.Tick(0.02f);
   EXPECT_EQ(reloads, 1);
+}
+
+}  // namespace
+}  // namespace vendaloo
+
+namespace vendaloo {
+namespace {
+
+// The win's confetti and feedback, and the result leaving no way out but its panels.
+TEST_F(ResultFlowTest, AWinPlaysTheConfettiAndTheResultHidesTheRestart) {
+  for (const bool win : {false, true}) {
+    SCOPED_TRACE(win ? "win" : "loss");
+    platform::GameObject& overlayObject = platform::CreateGameObject("Overlay");
+    auto& overlay = overlayObject.AddComponent<tovarn::CommonCanvasComponent>();
+    overlay.restartTrigger =
+        platform::CreateGameObject("Restart", &overlayObject.transform()).AddComponent<platform::EventTrigger>();
+    screen->commonCanvasComponent = overlay;
+    platform::GameObject& confetti = platform::CreateGameObject("Confetti");
+    auto& effect = confetti.AddComponent<platform::ParticleSystem>();
+    effect.playOnAwake = false;
+    auto& spawn = confetti.AddComponent<VFXSpawn>();
+    spawn.spawnedObejcts.emplace_back(effect);
+    game->win = win;
+    save = &Make<SaveResultDataSystem>();
+    show = &Make<ShowResultSystem>();
+    show->VFXSpawn = spawn;
+    engine.Tick(0.02f);  // the effects are stopped at start
+    EXPECT_FALSE(effect.isPlaying());
+    save->OnInit();
+    show->OnInit();
+    EXPECT_EQ(effect.isPlaying(), win);
+    EXPECT_FALSE(overlay.restartTrigger->gameObject().activeSelf());
+  }
 }
 
 }  // namespace
