@@ -1,7 +1,9 @@
 #include "platform/camera/VirtualCamera.h"
 
+#include "platform/GameObject.h"
 #include "platform/Time.h"
 #include "platform/Transform.h"
+#include "platform/camera/MultiTargetCamera.h"
 #include "platform/camera/SmoothDamp.h"
 
 namespace platform {
@@ -16,6 +18,9 @@ CameraPose VirtualCamera::pose() const { return {transform().position(), transfo
 
 void VirtualCamera::LateUpdate() {
   if (!follow_) return;  // a lost target leaves the camera where it was
+  if (const auto* framing = GetComponent<MultiTargetCamera>();
+      framing && framing->isActiveAndEnabled() && !framing->targets().empty())
+    return;
   const glm::vec3 goal = follow_->position() + followOffset;
   transform().SetPosition(SmoothDamp(transform().position(), goal, velocity_, followSmoothTime, Time::deltaTime));
 }

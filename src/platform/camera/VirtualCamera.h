@@ -1,6 +1,8 @@
 #pragma once
 // VirtualCamera: a camera pose without a renderer. With a follow target it keeps its transform
 // at the target's position plus `followOffset` (world axes), keeping its authored rotation.
+// A MultiTargetCamera on the same object frames it instead while it has targets: two smoothed
+// moves of one transform would settle half way between them.
 // A CameraBrain moves the real camera to the pose of its active virtual camera.
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>

@@ -114,6 +114,32 @@ TEST_F(CameraRigTest, MultiTargetCameraSmoothsAndForgetsDestroyedTargets) {
   ExpectNear(camera.transform().position(), {0, 0, -10}, 1e-3f);  // nothing to frame: it stays
 }
 
+// The fight's two-fighter view: a virtual camera following the player with a multi-target
+// framing on it. The framing alone places it, so both fighters stay in view; without targets
+// the follow takes over again.
+TEST_F(CameraRigTest, AMultiTargetFramingOnAFollowingVirtualCameraPlacesItAlone) {
+  GameObject& object = CreateGameObject("Both");
+  auto& both = object.AddComponent<VirtualCamera>();
+  both.followOffset = {0, 1.5f, -12};
+  both.followSmoothTime = 0.25f;
+  auto& framing = object.AddComponent<MultiTargetCamera>();
+  framing.offset = {0, 1.5f, -12};
+  framing.padding = 2.5f;
+  framing.smoothTime = 0.35f;
+  Transform& player = Target("player", {0, 0, 0});
+  Transform& enemy = Target("enemy", {14, 0.5f, 0});
+  both.SetFollow(&player);
+  framing.SetTargets({&player, &enemy});
+  engine.Ticks(150, 0.02f);
+  glm::vec3 goal;
+  ASSERT_TRUE(framing.DesiredPosition(goal));
+  ExpectNear(object.transform().position(), goal, 0.05f);
+  EXPECT_TRUE(InView(object.transform(), framing.fieldOfView, enemy.position()));
+  framing.ClearTargets();
+  engine.Ticks(150, 0.02f);
+  ExpectNear(object.transform().position(), player.position() + both.followOffset, 0.05f);
+}
+
 TEST_F(CameraRigTest, VirtualCamerasBlendByNamedTriggers) {
   Transform& player = Target("player", {2, 1, 0});
   auto& both = CreateGameObject("both").AddComponent<VirtualCamera>();
