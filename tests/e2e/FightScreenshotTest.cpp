@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "app/AutoPlayer.h"
 #include "battle/ShootingSystem.h"
@@ -16,6 +17,7 @@
 #include "framework/states/RunStatics.h"
 #include "model/BallComponent.h"
 #include "model/BulletComponent.h"
+#include "model/CharacterComponent.h"
 #include "model/PlaneComponent.h"
 #include "platform/GameObject.h"
 #include "platform/Log.h"
@@ -150,7 +152,10 @@ TEST_F(FightScreenshotTest, AWonFightShowsBulletsTheJoystickTheArrowTheCrunchAnd
         return bullet.Get();
     return nullptr;
   };
-  ASSERT_TRUE(PlayUntil([&] { return bulletOnScreen() && State() == EGamestate::Game; }, 500)) << "no bullet flew";
+  // Two seconds in, the two-fighter view has blended in and backed off.
+  int frames = 0;
+  ASSERT_TRUE(PlayUntil([&] { return ++frames > 100 && bulletOnScreen() && State() == EGamestate::Game; }, 600))
+      << "no bullet flew";
   const Picture midFight = Take("mid-fight");
   ASSERT_EQ(State(), EGamestate::Game);
   // The player's bullets wear the look of its balls.
@@ -165,31 +170,39 @@ TEST_F(FightScreenshotTest, AWonFightShowsBulletsTheJoystickTheArrowTheCrunchAnd
                                 [&](Rgb seen) { return screenshots::Distance(seen, expected) < 120; });
   }
   EXPECT_GT(lookalike, 3) << "no bullet shows where the player's bullets fly";
+  const glm::vec3 enemyPilot = Game().enemiesPlanes.front()->characterComponent->transform().position();
+  EXPECT_TRUE(Inside(OnScreen(enemyPilot))) << "the two-fighter view lost the enemy";
   platform::Joystick& stick = *FightScreen().Joystick();
   ASSERT_TRUE(stick.handle);
   EXPECT_GT(midFight.Count(screenshots::Square(CentreOf(stick.handle->gameObject()), 4), Bright), 40)
       << "the joystick's handle does not show under the finger";
 
-  // The edge arrow, whole, on the screen, while the enemy is off it.
+  // The edge arrow, whole, on the screen, while the enemy is off it: the camera is held close
+  // on the player for a moment, as the two-fighter view keeps both in sight.
   platform::Image& arrow = *FightScreen().TargetingImage();
-  if (PlayUntil([&] { return arrow.gameObject().activeInHierarchy() || State() != EGamestate::Game; }, 1500) &&
-      arrow.gameObject().activeInHierarchy()) {
-    const Picture edge = Take("edge-arrow");
-    if (arrow.gameObject().activeInHierarchy()) {
-      const glm::vec2 centre = CentreOf(arrow.gameObject());
-      EXPECT_GT(edge.Count(screenshots::Square(centre, 6), Red), 100) << "no red disc at the arrow";
-      for (platform::RectTransform* part : arrow.GetComponentsInChildren<platform::RectTransform>()) {
-        glm::vec3 corners[4];
-        part->GetWorldCorners(corners);
-        for (const glm::vec3& corner : corners)
-          EXPECT_TRUE(Inside(glm::vec2(corner), -0.5f)) << part->gameObject().name << " leaves the screen";
-      }
-      const glm::vec2 tip = CentreOf(FightScreen().RotatingPartTargetingImage()->transform().GetChild(0)->gameObject());
-      EXPECT_GT(edge.Count(screenshots::Square(tip, 3), Red), 20) << "no red tip";
-    }
-  } else {
-    ADD_FAILURE() << "the enemy never left the screen while the fight went on";
+  std::vector<platform::Component*> rig;
+  platform::Camera* camera = platform::Camera::main();
+  for (const auto& component : camera->gameObject().components())
+    if (component.get() != camera && component->enabled()) rig.push_back(component.get());
+  for (platform::Component* component : rig) component->SetEnabled(false);
+  // Level with the enemy, so that the arrow sits on the right edge, clear of the top bar.
+  const glm::vec3 pilot = Game().playerPlane->characterComponent->transform().position();
+  const glm::vec3 enemy = Game().enemiesPlanes.front()->characterComponent->transform().position();
+  camera->transform().SetPositionAndRotation({pilot.x, enemy.y, pilot.z - 7}, glm::quat(1, 0, 0, 0));
+  ASSERT_TRUE(PlayUntil([&] { return arrow.gameObject().activeInHierarchy() || State() != EGamestate::Game; }, 10));
+  ASSERT_TRUE(arrow.gameObject().activeInHierarchy()) << "no arrow while the enemy is off screen";
+  const Picture edge = Take("edge-arrow");
+  const glm::vec2 centre = CentreOf(arrow.gameObject());
+  EXPECT_GT(edge.Count(screenshots::Square(centre, 6), Red), 100) << "no red disc at the arrow";
+  for (platform::RectTransform* part : arrow.GetComponentsInChildren<platform::RectTransform>()) {
+    glm::vec3 corners[4];
+    part->GetWorldCorners(corners);
+    for (const glm::vec3& corner : corners)
+      EXPECT_TRUE(Inside(glm::vec2(corner), -0.5f)) << part->gameObject().name << " leaves the screen";
   }
+  const glm::vec2 tip = CentreOf(FightScreen().RotatingPartTargetingImage()->transform().GetChild(0)->gameObject());
+  EXPECT_GT(edge.Count(screenshots::Square(tip, 3), Red), 20) << "no red tip";
+  for (platform::Component* component : rig) component->SetEnabled(true);
 
   // The crunch: slow motion, the loser's balls crumbling.
   ASSERT_TRUE(PlayUntil([] { return State() == EGamestate::Result; }, 180 * 50)) << "undecided";
