@@ -189,7 +189,9 @@ TEST_F(DailyMissionsTest, ClaimsPayOnceAndTheMainPrizeIsGrantedOnceAndWorn) {
   EXPECT_EQ(Player().Equipment[0], "ball0");
   const Json saved = Stored();
   EXPECT_EQ(saved["Currencies"]["money"], 1600);
-  for (const Json& mission : StoredMissions()["currentMissions"]) EXPECT_TRUE(mission["isClaimed"].get<bool>());
+  // Held by name: a range over a member of a temporary would read freed memory.
+  const Json missions = StoredMissions();
+  for (const Json& mission : missions["currentMissions"]) EXPECT_TRUE(mission["isClaimed"].get<bool>());
   EXPECT_TRUE(Row(2).claimedObject->activeSelf());
   EXPECT_FALSE(Shown(Row(2).ClaimButton()));
   EXPECT_FALSE(Shown(Row(2).SkipButton()));
