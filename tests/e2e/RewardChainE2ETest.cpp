@@ -99,6 +99,17 @@ class RewardChainE2ETest : public ::testing::Test {
     Press(coins.refuseBtn);
     Press(coins.claimFinalBtn);
   }
+  // The chain's first panel: the level's coins multiplied for a watched video. The video spares
+  // this result its interstitial, so the chain's end restarts (and stores) at once.
+  void MultiplyTheLevelsCoins() {
+    auto& coins = Panel<IncreaseRewardCompositeUI>();
+    ASSERT_TRUE(WaitUntil([&] { return Shown(coins.claimBtn); }, 400)) << "no multiplier panel";
+    sdk->rewardedWatched = true;
+    Press(coins.claimBtn);
+    ASSERT_TRUE(WaitUntil([&] { return Shown(coins.claimFinalBtn); }, 200)) << "the multiplied coins never came";
+    Press(coins.claimFinalBtn);
+    ASSERT_TRUE(Record<tovarn::GameData>()->AdsInfo.RewardWatched);
+  }
   template <class P>
   static P& Panel() {
     return *platform::FindObjectOfType<P>(true);
@@ -202,7 +213,7 @@ TEST_F(RewardChainE2ETest, TooFewKeysPassTheChestByAndARefusalKeepsTheBankedKey)
   WinTheFight();
   const std::string offered = Player().rewardInfo.SkinReward.Key;
   ASSERT_FALSE(offered.empty());
-  TakeTheLevelsCoins();
+  MultiplyTheLevelsCoins();
   auto& chest = Panel<ChestCompositePanel>();
   auto& skin = Panel<SkinCompositePanel>();
   bool chestSeen = false;
