@@ -1,17 +1,12 @@
 #include "daily/MissionUIObject.h"
 
+#include "platform/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 
 namespace vendaloo {
-
-namespace {
-void Show(platform::Component* widget, bool shown) {
-  if (widget) widget->gameObject().SetActive(shown);
-}
-}  // namespace
 
 platform::Transform* MissionUIObject::RewardPos() const {
   return _missionReward ? &_missionReward->transform() : nullptr;
@@ -29,18 +24,18 @@ void MissionUIObject::Setup(tovarn::EDailyMissionType type, const std::string& t
   }
   // A mission without a count has no bar: its title sits in the middle of the row.
   const bool counted = progressMax != -1;
-  Show(_progressBar.Get(), counted);
-  Show(_progressText.Get(), counted);
+  platform::SetShown(_progressBar.Get(), counted);
+  platform::SetShown(_progressText.Get(), counted);
   if (_missionTitle) {
     auto& title = platform::RectTransform::Of(_missionTitle->gameObject());
     title.SetAnchoredPosition({title.anchoredPosition().x, static_cast<float>(counted ? titleUpY : titleCenterY)});
   }
-  Show(_skipButton.Get(), true);
-  Show(_claimButton.Get(), isComplete);
+  platform::SetShown(_skipButton.Get(), true);
+  platform::SetShown(_claimButton.Get(), isComplete);
   if (claimedObject) claimedObject->SetActive(isClaimed);
   if (isComplete && isClaimed) {
-    Show(_claimButton.Get(), false);
-    Show(_skipButton.Get(), false);
+    platform::SetShown(_claimButton.Get(), false);
+    platform::SetShown(_skipButton.Get(), false);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/services/Services.h"
@@ -20,10 +21,6 @@ bool Online() {
   const platform::NetworkReachability reach = platform::Services::Network().internetReachability();
   return reach == platform::NetworkReachability::ReachableViaLocalAreaNetwork ||
          reach == platform::NetworkReachability::ReachableViaCarrierDataNetwork;
-}
-
-void ShowWidget(platform::Component* component, bool shown) {
-  if (component) component->gameObject().SetActive(shown);
 }
 
 }  // namespace
@@ -51,7 +48,7 @@ void RewardLoadManager::Activate(RewardedFinished rewardedFinished) {
   _isActive = true;
   _canCloseTime = canCloseDelay;
   parent->SetActive(true);
-  ShowWidget(closeBtn.Get(), false);
+  platform::SetShown(closeBtn.Get(), false);
   _animation.Kill();
   const platform::Ref<RewardLoadManager> self(this);
   _animation = platform::Sequence::Create()
@@ -69,7 +66,7 @@ void RewardLoadManager::Update() {
     Deactivate();
     return;
   }
-  if (_canCloseTime < 0 && closeBtn && !closeBtn->gameObject().activeSelf()) ShowWidget(closeBtn.Get(), true);
+  if (_canCloseTime < 0 && closeBtn && !closeBtn->gameObject().activeSelf()) platform::SetShown(closeBtn.Get(), true);
   _canCloseTime -= platform::Time::deltaTime;
 }
 
@@ -81,7 +78,7 @@ void RewardLoadManager::Deactivate() {
 
 void RewardLoadManager::CloseLoader() {
   StopWaiting();
-  ShowWidget(closeBtn.Get(), false);
+  platform::SetShown(closeBtn.Get(), false);
   // Dropped unanswered: the caller's panel stays as it was and offers its other buttons.
   _rewardedFinished = nullptr;
 }

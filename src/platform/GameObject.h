@@ -121,4 +121,14 @@ T* Component::GetComponentInParent() const {
   return gameObject_->GetComponentInParent<T>();
 }
 
+// Shows or hides an object, or a component's object, that may be gone (a Ref) or missing (null).
+template <class Handle>
+void SetShown(const Handle& handle, bool shown) {
+  if (!handle) return;
+  if constexpr (std::is_base_of_v<GameObject, std::remove_cvref_t<decltype(*handle)>>)
+    handle->SetActive(shown);
+  else
+    handle->gameObject().SetActive(shown);
+}
+
 }  // namespace platform

@@ -25,10 +25,6 @@ namespace vendaloo {
 
 namespace {
 
-void SetShown(const platform::Ref<platform::Button>& button, bool shown) {
-  if (button) button->gameObject().SetActive(shown);
-}
-
 platform::Routine AskRootNextFrame(platform::Ref<CompositePanel> panel) {
   co_await platform::NextFrame();
   if (panel) panel->getTopParent().ActivateNext();
@@ -37,7 +33,7 @@ platform::Routine AskRootNextFrame(platform::Ref<CompositePanel> panel) {
 }  // namespace
 
 void ChestCompositePanel::Awake() {
-  SetShown(NextBtn, false);
+  platform::SetShown(NextBtn, false);
   if (claimExtraKeysBtn) claimExtraKeysBtn->onClick.AddListener(*this, [this] { TryAddExtraKeys(); });
   if (refuseBtn) refuseBtn->onClick.AddListener(*this, [this] { getTopParent().ActivateNext(); });
 }
@@ -51,9 +47,9 @@ void ChestCompositePanel::Activate() {
     chestObjects.clear();
     for (ChestObject* chest : GetComponentsInChildren<ChestObject>(true))
       if (chest->gameObject().activeSelf()) chestObjects.emplace_back(chest);
-    SetShown(refuseBtn, false);
+    platform::SetShown(refuseBtn, false);
     CreateChestGrid();
-    SetShown(claimExtraKeysBtn, false);
+    platform::SetShown(claimExtraKeysBtn, false);
     const platform::Ref<ChestCompositePanel> self(this);
     SetKeysAmmount(banked.KeysCount, level.KeysCount, [self] {
       if (self) self->Show();
@@ -129,7 +125,7 @@ void ChestCompositePanel::CreateUIElements(const std::vector<ChestRewardData>& d
 }
 
 void ChestCompositePanel::SetKeysAmmount(int activeOnStart, int toAdd, std::function<void()> onLastKeyFilledCallback) {
-  SetShown(claimExtraKeysBtn, false);
+  platform::SetShown(claimExtraKeysBtn, false);
   platform::Log::Warning(
       platform::Format("ON START KEYS: {0},  TO ADD: {1}", {std::to_string(activeOnStart), std::to_string(toAdd)}));
   const int total = activeOnStart + toAdd;
@@ -190,19 +186,19 @@ void ChestCompositePanel::UseOneTry() {
 }
 
 void ChestCompositePanel::ShowNextOnly() {
-  SetShown(NextBtn, true);
-  SetShown(refuseBtn, false);
-  SetShown(claimExtraKeysBtn, false);
+  platform::SetShown(NextBtn, true);
+  platform::SetShown(refuseBtn, false);
+  platform::SetShown(claimExtraKeysBtn, false);
 }
 
 void ChestCompositePanel::OfferExtraKeys() {
-  SetShown(claimExtraKeysBtn, true);
+  platform::SetShown(claimExtraKeysBtn, true);
   StartRoutine(ShowRefuseLater());
 }
 
 platform::Routine ChestCompositePanel::ShowRefuseLater() {
   co_await platform::WaitMilliseconds(kRefuseDelayMs);
-  SetShown(refuseBtn, true);
+  platform::SetShown(refuseBtn, true);
 }
 
 void ChestCompositePanel::TryAddExtraKeys() {
@@ -211,7 +207,7 @@ void ChestCompositePanel::TryAddExtraKeys() {
   const platform::Ref<ChestCompositePanel> self(this);
   videos->ShowRewardedVideo([self](bool watched) {
     if (!self) return;
-    SetShown(self->refuseBtn, false);
+    platform::SetShown(self->refuseBtn, false);
     if (!watched) {
       self->OfferExtraKeys();
       return;

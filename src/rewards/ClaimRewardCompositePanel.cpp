@@ -18,13 +18,9 @@ namespace vendaloo {
 
 namespace {
 
-void ShowClaimButton(const platform::Ref<platform::Button>& button, bool shown) {
-  if (button) button->gameObject().SetActive(shown);
-}
-
 platform::Routine ShowClaimLater(platform::Ref<platform::Button> button) {
   co_await platform::WaitMilliseconds(ClaimRewardCompositePanel::kClaimButtonDelayMs);
-  ShowClaimButton(button, true);
+  platform::SetShown(button, true);
 }
 
 platform::Routine MoveOnLater(platform::Ref<CompositePanel> panel) {
@@ -40,7 +36,7 @@ void ClaimRewardCompositePanel::Awake() {
 
 void ClaimRewardCompositePanel::Activate() {
   CompositePanel::Activate();
-  ShowClaimButton(ClaimBtn, false);
+  platform::SetShown(ClaimBtn, false);
   SetReward(_playerData ? _playerData->rewardInfo.Money : 0, nullptr);
 }
 
@@ -69,7 +65,7 @@ void ClaimRewardCompositePanel::GetReward() {
     // The grant credits and saves at once, so the emptied record is saved with the new balance.
     if (grant) grant(this, {reward->DeepCopy()});
   }
-  ShowClaimButton(ClaimBtn, false);
+  platform::SetShown(ClaimBtn, false);
   tovarn::RoutineHost::Run(MoveOnLater(platform::Ref<CompositePanel>(this)));
 }
 

@@ -11,6 +11,7 @@
 #include "model/CoinsSpawner.h"
 #include "model/RewardCreator.h"
 #include "model/RewardLoadManager.h"
+#include "platform/GameObject.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
 #include "platform/services/NetworkService.h"
@@ -24,14 +25,6 @@
 #include "rewards/MultiplyerArrow.h"
 
 namespace vendaloo {
-
-namespace {
-
-void Show(const platform::Ref<platform::Button>& button, bool shown) {
-  if (button) button->gameObject().SetActive(shown);
-}
-
-}  // namespace
 
 void IncreaseRewardCompositeUI::Awake() {
   if (claimBtn) claimBtn->onClick.AddListener(*this, [this] { TryGetExtraReward(); });
@@ -54,8 +47,8 @@ void IncreaseRewardCompositeUI::Activate() {
   }
   ShowClaim(true);
   scaleBtnUp(0);
-  Show(claimFinalBtn, false);
-  Show(refuseBtn, false);
+  platform::SetShown(claimFinalBtn, false);
+  platform::SetShown(refuseBtn, false);
   SetBaseRewardAmmount(_game ? _game->LevelRewardInfo.Money : 0);
   ActivateRefuseAfterSomeTime();
 }
@@ -82,7 +75,7 @@ void IncreaseRewardCompositeUI::ActivateRefuseAfterSomeTime() {
 void IncreaseRewardCompositeUI::ShowRefuseIfStillOffered() {
   refuseDue_ = true;
   // The refuse stays the way on while frozen: a closed waiting screen sends no answer.
-  if (stage_ == Stage::Offering || stage_ == Stage::Frozen) Show(refuseBtn, true);
+  if (stage_ == Stage::Offering || stage_ == Stage::Frozen) platform::SetShown(refuseBtn, true);
 }
 
 platform::Routine IncreaseRewardCompositeUI::Wait(platform::Ref<IncreaseRewardCompositeUI> self, int ms,
@@ -143,7 +136,7 @@ void IncreaseRewardCompositeUI::OfferAgain() {
   stage_ = Stage::Offering;
   if (multiplyerArrow) multiplyerArrow->Launch();
   ShowClaim(true);
-  if (refuseDue_) Show(refuseBtn, true);
+  if (refuseDue_) platform::SetShown(refuseBtn, true);
 }
 
 void IncreaseRewardCompositeUI::SetRewardAmmount() {
@@ -160,8 +153,8 @@ void IncreaseRewardCompositeUI::SetRewardAmmount() {
   // Banked coins are saved at once: a process ended before the collect keeps them.
   tovarn::Bootstrap::SaveGame();
   SetReward(_playerData->rewardInfo.Money, nullptr);
-  Show(claimFinalBtn, true);
-  Show(refuseBtn, false);
+  platform::SetShown(claimFinalBtn, true);
+  platform::SetShown(refuseBtn, false);
   if (multiplyerArrow) {
     multiplyerArrow->StopMoving();
     multiplyerArrow->gameObject().SetActive(false);
@@ -177,7 +170,7 @@ void IncreaseRewardCompositeUI::GetReward() {
   stage_ = Stage::Collecting;
   const int amount = _playerData->rewardInfo.Money;
   _playerData->rewardInfo.Money = 0;
-  Show(claimFinalBtn, false);
+  platform::SetShown(claimFinalBtn, false);
   platform::Transform* from = baseRewardAmmountText ? &baseRewardAmmountText->transform() : &transform();
   CoinsSpawner::SpawnToMoneyHolder(*_game, from);
   auto reward = std::make_shared<tovarn::MissionReward>();
@@ -206,7 +199,7 @@ void IncreaseRewardCompositeUI::SetReward(int money, std::function<void()> onMon
 }
 
 void IncreaseRewardCompositeUI::ShowClaim(bool shown) {
-  Show(claimBtn, shown);
+  platform::SetShown(claimBtn, shown);
   if (claimBtnShadow) claimBtnShadow->SetActive(shown);
 }
 

@@ -18,26 +18,18 @@
 
 namespace vendaloo {
 
-namespace {
-
-void SetShown(const platform::Ref<platform::Button>& button, bool shown) {
-  if (button) button->gameObject().SetActive(shown);
-}
-
-}  // namespace
-
 void SkinCompositePanel::Awake() {
   if (refuseAwardBtn) refuseAwardBtn->onClick.AddListener(*this, [this] { RefuseReward(); });
   if (claimBtn) claimBtn->onClick.AddListener(*this, [this] { Claim(); });
-  if (NextBtn) NextBtn->onClick.AddListener(*this, [this] { SetShown(NextBtn, false); });
+  if (NextBtn) NextBtn->onClick.AddListener(*this, [this] { platform::SetShown(NextBtn, false); });
   if (rewardProgress) rewardProgress->gameObject().SetActive(false);
 }
 
 void SkinCompositePanel::Activate() {
   CompositePanel::Activate();
-  SetShown(claimBtn, false);
-  SetShown(NextBtn, false);
-  SetShown(refuseAwardBtn, false);
+  platform::SetShown(claimBtn, false);
+  platform::SetShown(NextBtn, false);
+  platform::SetShown(refuseAwardBtn, false);
   const tovarn::RewardInfo& level = _game->LevelRewardInfo;
   const platform::Ref<SkinCompositePanel> self(this);
   SetSkinProgress(_playerData->rewardInfo.SkinProgress, level.SkinProgress, level.SkinReward.SpriteFill.get(),
@@ -84,17 +76,17 @@ void SkinCompositePanel::OnDrawFinished() {
     AllowClaim();
     return;
   }
-  SetShown(NextBtn, true);
+  platform::SetShown(NextBtn, true);
 }
 
 void SkinCompositePanel::AllowClaim() {
-  SetShown(claimBtn, true);
+  platform::SetShown(claimBtn, true);
   StartRoutine(ShowRefuseLater());
 }
 
 platform::Routine SkinCompositePanel::ShowRefuseLater() {
   co_await platform::WaitMilliseconds(kRefuseDelayMs);
-  SetShown(refuseAwardBtn, true);
+  platform::SetShown(refuseAwardBtn, true);
 }
 
 void SkinCompositePanel::Claim() {
@@ -109,9 +101,9 @@ void SkinCompositePanel::Claim() {
 void SkinCompositePanel::OnRewardFinish(bool rewardComplete) {
   if (!rewardComplete) return;
   GrantSkin();
-  SetShown(claimBtn, false);
-  SetShown(refuseAwardBtn, false);
-  SetShown(NextBtn, true);
+  platform::SetShown(claimBtn, false);
+  platform::SetShown(refuseAwardBtn, false);
+  platform::SetShown(NextBtn, true);
   _game->AdsInfo.lastTimeSinceStartupWatchedAds = static_cast<float>(platform::Time::realtimeSinceStartup);
   _game->AdsInfo.RewardWatched = true;
   getTopParent().ActivateNext();
@@ -134,8 +126,8 @@ void SkinCompositePanel::RefuseReward() {
   saved.SkinReward = tovarn::MissionReward{};
   saved.SkinRewardCallback.Clear();
   tovarn::Bootstrap::SaveGame();
-  SetShown(claimBtn, false);
-  SetShown(refuseAwardBtn, false);
+  platform::SetShown(claimBtn, false);
+  platform::SetShown(refuseAwardBtn, false);
   getTopParent().ActivateNext();
 }
 

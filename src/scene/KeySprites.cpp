@@ -14,7 +14,7 @@ namespace {
 
 using platform::Color;
 
-constexpr int kPixels = 128;
+constexpr int kKeyPixels = 128;
 constexpr float kOutline = 4;  // pixels
 
 float Box(glm::vec2 p, glm::vec2 centre, glm::vec2 half) {
@@ -36,11 +36,11 @@ float KeyShape(glm::vec2 p) {
 using Shader = Color (*)(glm::vec2 p);
 
 std::shared_ptr<platform::Sprite> Paint(const char* name, Shader shade) {
-  auto texture = std::make_shared<platform::Texture>(kPixels, kPixels);
-  for (int y = 0; y < kPixels; ++y)
-    for (int x = 0; x < kPixels; ++x) {
-      const Color color = shade({x + 0.5f - kPixels / 2.0f, y + 0.5f - kPixels / 2.0f});
-      uint8_t* pixel = &texture->pixels[(static_cast<size_t>(y) * kPixels + x) * 4];
+  auto texture = std::make_shared<platform::Texture>(kKeyPixels, kKeyPixels);
+  for (int y = 0; y < kKeyPixels; ++y)
+    for (int x = 0; x < kKeyPixels; ++x) {
+      const Color color = shade({x + 0.5f - kKeyPixels / 2.0f, y + 0.5f - kKeyPixels / 2.0f});
+      uint8_t* pixel = &texture->pixels[(static_cast<size_t>(y) * kKeyPixels + x) * 4];
       pixel[0] = static_cast<uint8_t>(std::lround(color.r * 255));
       pixel[1] = static_cast<uint8_t>(std::lround(color.g * 255));
       pixel[2] = static_cast<uint8_t>(std::lround(color.b * 255));
@@ -50,8 +50,8 @@ std::shared_ptr<platform::Sprite> Paint(const char* name, Shader shade) {
   auto sprite = std::make_shared<platform::Sprite>();
   sprite->name = name;
   sprite->texture = std::move(texture);
-  sprite->rect = {0, 0, kPixels, kPixels};
-  sprite->pixelsPerUnit = kPixels;
+  sprite->rect = {0, 0, kKeyPixels, kKeyPixels};
+  sprite->pixelsPerUnit = kKeyPixels;
   platform::Resources::Add(std::string("UI/") + name, sprite);
   return sprite;
 }

@@ -33,15 +33,15 @@ using platform::UiPalette;
 bool offered = false;
 
 constexpr int kTuningCanvasOrder = 30;  // above the overlay
-constexpr float kPanelWidth = 1000;
-constexpr float kPanelHeight = 1560;
+constexpr float kTuningPanelWidth = 1000;
+constexpr float kTuningPanelHeight = 1560;
 constexpr float kRowHeight = 140;
 const Color kScreenDim = Color(0, 0, 0, 0.55f);
 const Color kCardColor = Color::FromBytes(32, 38, 62);
 
 const platform::Prefab& RegisterRowTemplate() {
   return platform::PrefabRegistry::Register("TuningRow", [](GameObject& root) {
-    platform::RectTransform::Of(root).SetSize({kPanelWidth - 60, kRowHeight});
+    platform::RectTransform::Of(root).SetSize({kTuningPanelWidth - 60, kRowHeight});
     auto& row = root.AddComponent<ScrollUIElement>();
     platform::Transform& t = root.transform();
     row.displayTxt =
@@ -64,7 +64,7 @@ const platform::Prefab& RegisterRowTemplate() {
 }
 
 // A tab's content: its rows go under the first child of its first child.
-const platform::Prefab& RegisterTabTemplate() {
+const platform::Prefab& RegisterTuningTabTemplate() {
   return platform::PrefabRegistry::Register("TuningTab", [](GameObject& root) {
     platform::RectTransform::Of(root).StretchToParent();
     GameObject& viewport = ui::Stretched("Viewport", root.transform());
@@ -90,19 +90,21 @@ GameObject& BuildPanel(TabsChanger*& tabs) {
   // The panel dims the game behind it and keeps the pointer from it.
   GameObject& panel = ui::Stretched("TuningPanel", canvas.transform());
   ui::AddImage(panel, kScreenDim);
-  GameObject& card = ui::Placed("Card", panel.transform(), {0.5f, 0.5f}, {0, 0}, {kPanelWidth, kPanelHeight});
-  platform::UiKit::Panel(card.transform(), "Backdrop", {{0.5f, 0.5f}, {0, 0}, {kPanelWidth, kPanelHeight}}, kCardColor);
+  GameObject& card =
+      ui::Placed("Card", panel.transform(), {0.5f, 0.5f}, {0, 0}, {kTuningPanelWidth, kTuningPanelHeight});
+  platform::UiKit::Panel(card.transform(), "Backdrop", {{0.5f, 0.5f}, {0, 0}, {kTuningPanelWidth, kTuningPanelHeight}},
+                         kCardColor);
   platform::UiKit::Label(card.transform(), "Title", "Tuning", {{0.5f, 1}, {0, -40}, {600, 100}}, 64);
-  GameObject& chooser = ui::Placed("Tabs", card.transform(), {0.5f, 1}, {0, -160}, {kPanelWidth - 40, 110});
+  GameObject& chooser = ui::Placed("Tabs", card.transform(), {0.5f, 1}, {0, -160}, {kTuningPanelWidth - 40, 110});
   auto& row = chooser.AddComponent<platform::HorizontalLayoutGroup>();
   row.spacing = 16;
   row.childAlignment = TextAnchor::MiddleCenter;
   GameObject& content =
-      ui::Placed("Content", card.transform(), {0.5f, 1}, {0, -300}, {kPanelWidth - 60, kPanelHeight - 330});
+      ui::Placed("Content", card.transform(), {0.5f, 1}, {0, -300}, {kTuningPanelWidth - 60, kTuningPanelHeight - 330});
   auto& changer = panel.AddComponent<TabsChanger>();
   changer.tabsParent = content.transform();
   changer.tabsChooseParent = chooser.transform();
-  changer.TabPrefab = &RegisterTabTemplate();
+  changer.TabPrefab = &RegisterTuningTabTemplate();
   changer.chooseTabPrefab = &RegisterChooseTabTemplate();
   tabs = &changer;
   platform::Button& close =

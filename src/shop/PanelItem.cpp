@@ -8,12 +8,6 @@
 
 namespace vendaloo {
 
-namespace {
-void Show(const platform::Ref<platform::GameObject>& object, bool shown) {
-  if (object) object->SetActive(shown);
-}
-}  // namespace
-
 void PanelItem::SetItemData(const ShopItemData& data) {
   itemKey = data.ItemKey();
   if (priceText) priceText->text = std::to_string(data.Price());
@@ -27,32 +21,32 @@ void PanelItem::AddOnClick(std::function<void(const std::string&)> callback) {
 }
 
 void PanelItem::Reset() {
-  Show(lockView, false);
-  Show(priceHolder, false);
-  Show(checkmark, false);
+  platform::SetShown(lockView, false);
+  platform::SetShown(priceHolder, false);
+  platform::SetShown(checkmark, false);
   if (borderImage) borderImage->sprite = defaultBorder;
   if (button) button->interactable = true;
 }
 
 void PanelItem::SetNotBought() {
   Reset();
-  Show(priceHolder, true);
+  platform::SetShown(priceHolder, true);
 }
 
 void PanelItem::SetLocked() {
   Reset();
-  Show(lockView, true);
+  platform::SetShown(lockView, true);
   if (button) button->interactable = false;
 }
 
 void PanelItem::SetNotEquipped() {
   Reset();
-  Show(checkmark, true);
+  platform::SetShown(checkmark, true);
 }
 
 void PanelItem::SetEquipped() {
   Reset();
-  Show(checkmark, true);
+  platform::SetShown(checkmark, true);
   if (borderImage) borderImage->sprite = selectedBorder;
 }
 

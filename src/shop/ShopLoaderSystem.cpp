@@ -47,10 +47,6 @@ platform::Routine ReapplyLater(platform::Ref<ShopLoaderSystem> shop) {
     });
 }
 
-void Show(platform::Button* button, bool shown) {
-  if (button) button->gameObject().SetActive(shown);
-}
-
 }  // namespace
 
 void ShopLoaderSystem::OnInit() {
@@ -407,16 +403,16 @@ void ShopLoaderSystem::ShowItemActionOptions(int itemPrice, bool ifAllow, bool i
   platform::Button* buy = screen->BuyButton();
   if (!buy) return;
   if (auto* label = buy->GetComponentInChildren<platform::Text>(true)) label->text = std::to_string(itemPrice);
-  Show(buy, ifAllow);
+  platform::SetShown(buy, ifAllow);
   buy->interactable = ifCanAfford;
 }
 
-void ShopLoaderSystem::HideBuyBtn() { Show(screen->BuyButton(), false); }
+void ShopLoaderSystem::HideBuyBtn() { platform::SetShown(screen->BuyButton(), false); }
 
 void ShopLoaderSystem::ResetChoosenItem(bool allowUnlockRandom) {
-  Show(screen->UnlockRandomBtn(), allowUnlockRandom);
-  Show(screen->BuyButton(), false);
-  Show(screen->GetMoneyButton(), false);
+  platform::SetShown(screen->UnlockRandomBtn(), allowUnlockRandom);
+  platform::SetShown(screen->BuyButton(), false);
+  platform::SetShown(screen->GetMoneyButton(), false);
 }
 
 bool ShopLoaderSystem::IsBallCatalogue(const std::string& dbKey) const {

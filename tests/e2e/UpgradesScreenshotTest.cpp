@@ -23,7 +23,7 @@ constexpr float kPlateX[] = {150, 410, 670, 930};
 bool Purple(Rgb c) { return c.r > 110 && c.r < 190 && c.g < 130 && c.b > 190; }
 bool Navy(Rgb c) { return c.r < 70 && c.g < 80 && c.b > 50 && c.b < 110; }
 // The pilot's overalls and the burst's sparks.
-bool Orange(Rgb c) { return c.r > 200 && c.g > 90 && c.g < 200 && c.b < 100; }
+bool Orangeish(Rgb c) { return c.r > 200 && c.g > 90 && c.g < 200 && c.b < 100; }
 bool HandleYellow(Rgb c) { return c.r > 220 && c.g > 140 && c.g < 210 && c.b < 90; }
 
 class UpgradesScreenshotTest : public ::testing::Test {
@@ -77,8 +77,8 @@ TEST_F(UpgradesScreenshotTest, APurchasePunchesTheCharacterAmidSparks) {
   ASSERT_FALSE(still.empty());
   ASSERT_FALSE(bought.empty());
   const platform::UiRect around{380, 700, 320, 520};
-  const int before = still.Count(around, Orange);
-  const int after = bought.Count(around, Orange);
+  const int before = still.Count(around, Orangeish);
+  const int after = bought.Count(around, Orangeish);
   EXPECT_GT(before, 1000) << "the pilot shows";
   EXPECT_GT(after, before * 5 / 4) << "a bigger pilot and the sparks";
 }
