@@ -98,6 +98,31 @@ TEST_F(RewardGrantTest, AReloadDuringTheCountKeepsTheGrant) {
   EXPECT_EQ(savedMoney, std::vector<int>{150});
 }
 
+TEST_F(RewardGrantTest, WithoutAMoneyCounterTheCoinsAreStillCreditedAndSaved) {
+  overlay->moneyAnimator.Reset();
+  game->MoneyHolder.Reset();  // a new load's record
+  platform::LogCapture log;
+  auto& getter2 = Make<RewardGetterSystem>();
+  getter2.coinPrefab = coinTemplate;
+  getter2.OnInit();
+  EXPECT_FALSE(game->MoneyHolder);
+  const auto errors = [&] {
+    return std::count_if(log.lines().begin(), log.lines().end(),
+                         [](const platform::LogLine& line) { return line.level == platform::LogLevel::Error; });
+  };
+  EXPECT_EQ(errors(), 1);
+  player->Currencies.Money(0);
+  savedMoney.clear();
+  getter2.GrantAsync(100);
+  EXPECT_EQ(player->Currencies.Money(), 100);
+  EXPECT_EQ(savedMoney, std::vector<int>{100});
+  // The burst that would go with it: one error, no coins.
+  CoinsSpawner::SpawnToMoneyHolder(*game, &canvas->transform());
+  EXPECT_EQ(errors(), 2);
+  Frames(200);
+  EXPECT_TRUE(CoinsSpawner::freeCoins.empty());
+}
+
 TEST_F(RewardGrantTest, TwoGrantsAtOnceEachClimbTheirOwnSteps) {
   player->Currencies.Money(0);
   getter->GrantAsync(100);
