@@ -155,4 +155,27 @@ TEST(StandInPublisherSdkTest, LevelAnalyticsLogTheLevelTime) {
   EXPECT_TRUE(log.Contains("Analytics: level 9 failed"));
 }
 
+TEST(StandInPublisherSdkTest, AVideoIsReadyAWhileAfterStartAndAfterEachVideo) {
+  Engine engine;
+  Log::SetQuiet(true);
+  StandInPublisherSdk sdk(std::make_unique<InstantAdScreen>(), 4);
+  std::vector<bool> results;
+  const auto show = [&] { sdk.ShowRewardedVideo([&](bool watched) { results.push_back(watched); }); };
+  EXPECT_FALSE(sdk.IsRewardedVideoAvailable());
+  show();  // too early: refused, later
+  engine.Ticks(2);
+  EXPECT_EQ(results, std::vector<bool>{false});
+  engine.Ticks(200, 0.02f);  // 4 s
+  ASSERT_TRUE(sdk.IsRewardedVideoAvailable());
+  show();
+  engine.Ticks(2);
+  EXPECT_EQ(results, (std::vector<bool>{false, true}));
+  EXPECT_FALSE(sdk.IsRewardedVideoAvailable());  // the next one loads
+  engine.Ticks(190, 0.02f);
+  EXPECT_FALSE(sdk.IsRewardedVideoAvailable());
+  engine.Ticks(15, 0.02f);
+  EXPECT_TRUE(sdk.IsRewardedVideoAvailable());
+  Log::SetQuiet(false);
+}
+
 }  // namespace
