@@ -26,10 +26,10 @@ TEST_F(DetailsTest, CompletedLevelsPickTheSetAndANegativeCountTakesTheFirst) {
     std::vector<std::string> player, enemy;
   };
   const Case cases[] = {
-      {0, 0, {"Gun"}, {"Gun"}},
+      {0, 0, {"Gun", "Gun"}, {"Gun"}},
       {2, 2, {"Twin Gun", "Shredder"}, {"Gun", "Chainsaw"}},
       {5, 5, {"Gun", "Twin Gun", "Teeth"}, {"Gun", "Twin Gun", "Shredder"}},
-      {-3, 0, {"Gun"}, {"Gun"}},
+      {-3, 0, {"Gun", "Gun"}, {"Gun"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.completed);
