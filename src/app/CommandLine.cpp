@@ -5,6 +5,8 @@
 #include <functional>
 #include <limits>
 
+#include "platform/StdCompat.h"
+
 namespace vendaloo {
 
 namespace {
@@ -37,9 +39,7 @@ std::string ParseWindowSize(const std::string& text, int& out) {
 
 std::string ParsePositiveSeconds(const std::string& text, float& out) {
   float value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value) || value <= 0)
-    return "a number of seconds above 0";
+  if (!platform::ParseFloat(text, value) || !std::isfinite(value) || value <= 0) return "a number of seconds above 0";
   out = value;
   return "";
 }

@@ -3,6 +3,9 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/WindowRunner.h"
+#ifdef __EMSCRIPTEN__
+#include "app/web/WebRunner.h"
+#endif
 
 int main(int argc, char** argv) {
   const auto parsed = vendaloo::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
@@ -20,5 +23,9 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (options.headless) return vendaloo::RunHeadless(options);
+#ifdef __EMSCRIPTEN__
+  return vendaloo::RunWeb(options);
+#else
   return vendaloo::RunWindow(options);
+#endif
 }

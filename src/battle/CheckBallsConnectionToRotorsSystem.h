@@ -9,6 +9,7 @@
 // bursts once no further ball of it has burst for timeForWaitOtherBall, so a chain of bursts costs
 // one walk. Marks cover every element of the fighter (its element set, balls and character), so a
 // walk never meets marks of an earlier one.
+#include <glm/glm.hpp>
 #include <vector>
 
 #include "framework/states/GameSystem.h"

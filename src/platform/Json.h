@@ -6,7 +6,6 @@
 //
 // ToJson writes every field in that order; Override reads back only the fields present,
 // keeping the current value of any field the text lacks.
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -17,6 +16,8 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
+
+#include "platform/StdCompat.h"
 
 namespace platform::json {
 
@@ -100,13 +101,7 @@ bool ReadNumber(const Json& source, T& target) {
 
 // A float is written with the fewest digits that read back as the same float ("0.1", not
 // the "0.10000000149011612" of its exact double value).
-inline Json FloatToJson(float value) {
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  double shortest = value;
-  std::from_chars(text, written.ptr, shortest);
-  return Json(shortest);
-}
+inline Json FloatToJson(float value) { return Json(ShortestDecimal(value)); }
 
 template <class T>
 Json ToJson(const T& value) {

@@ -242,7 +242,7 @@ void SqlitePrefsStore::Write(const std::vector<PrefsChange>& changes) {
     return;
   }
   if (changes.size() == 1) {
-    Apply(changes.front());
+    if (Apply(changes.front()) && onWritten_) onWritten_();
     return;
   }
   if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
@@ -257,7 +257,9 @@ void SqlitePrefsStore::Write(const std::vector<PrefsChange>& changes) {
   if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
     Log::Error(std::string("Preferences store could not commit: ") + sqlite3_errmsg(db_));
     sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return;
   }
+  if (onWritten_) onWritten_();
 }
 
 void PrefsStore::Write(const std::vector<PrefsChange>& changes) {

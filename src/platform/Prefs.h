@@ -2,6 +2,7 @@
 // Prefs: the key-value preferences store. The game talks to Prefs; where the values live
 // (an SQLite file, or memory in tests) is the store installed with Prefs::Use.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -61,6 +62,9 @@ class SqlitePrefsStore : public PrefsStore {
   const std::optional<std::filesystem::path>& setAside() const { return setAside_; }
   // False while the values live in memory only.
   bool usesFile() const { return db_ != nullptr; }
+  // Called after each set, delete or batch whose transaction reached the file (the web build
+  // copies the file to the browser's storage then).
+  void OnWritten(std::function<void()> callback) { onWritten_ = std::move(callback); }
 
  private:
   enum class OpenResult { Opened, Busy, Broken, Failed };
@@ -78,6 +82,7 @@ class SqlitePrefsStore : public PrefsStore {
   bool retry_ = false;                                         // the file failed for a reason a later set may not meet
   MemoryPrefsStore fallback_;                                  // the values while there is no file
   std::map<std::string, std::optional<std::string>> unsaved_;  // sets and deletes the file has not seen
+  std::function<void()> onWritten_;
 };
 
 class Prefs {

@@ -7,9 +7,10 @@
 // A routine runs synchronously up to its first co_await. It dies with its owner component
 // (destroyed, or its object deactivated) or when stopped. co_await on another Routine runs
 // it as a nested routine and continues once it has finished.
-#include <coroutine>
 #include <functional>
 #include <memory>
+
+#include "platform/StdCompat.h"
 
 namespace platform {
 
@@ -19,13 +20,13 @@ class Routine {
  public:
   struct promise_type {
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception();
     RoutineState* state = nullptr;
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine(Routine&& other) noexcept : handle_(other.handle_) { other.handle_ = nullptr; }
   Routine& operator=(Routine&& other) noexcept;

@@ -56,9 +56,11 @@ void ContentWarnings::Warn(const std::string& entry, const std::string& message)
 
 void WarnUnknownKeys(const ContentNode& object, std::initializer_list<const char*> known) {
   if (!object.json().is_object()) object.Fail("expected an object");
-  for (const auto& [key, value] : object.json().items())
+  for (const auto& item : object.json().items()) {
+    const std::string& key = item.key();
     if (std::none_of(known.begin(), known.end(), [&](const char* name) { return key == name; }))
       ContentWarnings::Warn(object.Member(key).path(), "unknown key, ignored");
+  }
 }
 
 std::vector<std::string> ContentFiles(const std::string& folder) {

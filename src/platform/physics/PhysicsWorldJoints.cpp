@@ -140,7 +140,9 @@ void PhysicsWorld::BreakOverloadedJoints() {
     if (force.length() > joint->breakForce_ || torque.length() > joint->breakTorque_)
       broken.emplace_back(joint, force.length());
   }
-  for (auto& [joint, force] : broken) {
+  for (auto& entry : broken) {
+    Ref<FixedJoint>& joint = entry.first;
+    const float force = entry.second;
     if (!joint) continue;
     std::vector<Ref<Component>> targets;
     for (const auto& component : joint->gameObject().components()) targets.emplace_back(component.get());

@@ -2,6 +2,9 @@
 
 #define GLFW_INCLUDE_NONE
 #include <GLFW/glfw3.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 #include "platform/Screen.h"
 
@@ -11,11 +14,12 @@ namespace {
 
 Window* current = nullptr;
 
-std::string LastGlfwError() {
-  const char* description = nullptr;
-  glfwGetError(&description);
-  return description ? description : "unknown GLFW error";
-}
+// Kept from GLFW's error callback, which every GLFW build has (the web one lacks glfwGetError).
+std::string lastError;
+
+void KeepGlfwError(int, const char* description) { lastError = description ? description : ""; }
+
+std::string LastGlfwError() { return lastError.empty() ? "unknown GLFW error" : lastError; }
 
 // The window's own framebuffer is single-sampled: the renderer multisamples offscreen when the
 // GPU makes that cheap, and skips it on software renderers, where it cost a frame's budget.
@@ -38,6 +42,8 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options, std::string& 
     error = "a window is already open";
     return nullptr;
   }
+  lastError.clear();
+  glfwSetErrorCallback(KeepGlfwError);
   if (!glfwInit()) {
     error = "cannot start GLFW (is there a display?): " + LastGlfwError();
     return nullptr;
@@ -84,7 +90,12 @@ double Window::Now() const { return glfwGetTime(); }
 
 void Window::RefreshSize() {
   int width = 0, height = 0;
+#ifdef __EMSCRIPTEN__
+  // The page sizes the canvas itself; the browser's GLFW only learns sizes it set.
+  emscripten_get_canvas_element_size("#canvas", &width, &height);
+#else
   glfwGetFramebufferSize(window_, &width, &height);
+#endif
   // A minimised window has no pixels; keep the last size so cameras never divide by zero.
   if (width <= 0 || height <= 0) return;
   Screen::width = width;

@@ -1,0 +1,159 @@
+// Plays the first level in the browser like a player: one stroke through every ring with a finger,
+// the details dragged onto the drawing, the start button, the joystick held towards the enemy
+// until the fight ends; then reloads the page and finds the saved game kept.
+import assert from 'node:assert/strict';
+import {mkdirSync, writeFileSync} from 'node:fs';
+import {join} from 'node:path';
+import {after, before, test} from 'node:test';
+
+import {changedShare, colourCount, decodePng, nextFrame, openBrowser, probe, Touch, waitFor, webFolder} from './browser.mjs';
+
+const shots = process.env.VENDALOO_WEB_SHOTS || join(webFolder, 'shots');
+let session;
+let touch;
+
+async function screenshot(name) {
+  const png = await session.page.screenshot({type: 'png'});
+  writeFileSync(join(shots, name + '.png'), png);
+  return decodePng(png);
+}
+
+// Moves a held finger in steps of a few pixels, one step a frame, as a finger draws.
+async function slide(from, to, id = 0, step = 8) {
+  const count = Math.max(1, Math.ceil(Math.hypot(to[0] - from[0], to[1] - from[1]) / step));
+  for (let i = 1; i <= count; ++i) {
+    await touch.move(from[0] + (to[0] - from[0]) * i / count, from[1] + (to[1] - from[1]) * i / count, id);
+    await nextFrame(session.page);
+  }
+}
+
+async function frames(count) {
+  for (let i = 0; i < count; ++i) await nextFrame(session.page);
+}
+
+before(async () => {
+  mkdirSync(shots, {recursive: true});
+  session = await openBrowser();
+  touch = new Touch(session.cdp);
+});
+
+after(async () => {
+  if (session) await session.close();
+});
+
+test('the first level plays with touch and the saved game survives a reload', async (t) => {
+  const {page, url, log} = session;
+  let state;
+  let freshRecord;
+  let recordBefore;
+
+  await t.test('the page loads to the drawing screen', async () => {
+    await page.goto(url);
+    state = await waitFor(page, (p) => p.state === 'Drawing' && p.zones.length > 0, 'the drawing screen');
+    freshRecord = JSON.parse(state.record);
+    const viewport = page.viewport();
+    assert.deepEqual(state.screen, [viewport.width, viewport.height], 'the canvas fills the portrait screen');
+    const cover = await page.$eval('#cover', (element) => element.classList.contains('gone'));
+    assert.ok(cover, 'the loading cover is gone once the game runs');
+    await frames(10);  // the level's parts settle
+  });
+
+  await t.test('a tap is one press; a second finger is ignored', async () => {
+    const before = (await probe(page)).presses;
+    // Below the rings, on the paper: a tap there draws nothing that lasts.
+    const tapAt = [state.zones[0][0], page.viewport().height - 20];
+    await touch.start(...tapAt);
+    await frames(2);
+    await touch.start(tapAt[0] + 60, tapAt[1], 1);
+    await frames(2);
+    await touch.end(1);
+    await touch.end(0);
+    await frames(5);
+    assert.equal((await probe(page)).presses, before + 1);
+  });
+
+  await t.test('one stroke through every ring becomes a drawing', async () => {
+    state = await probe(page);
+    const pilot = state.player.pilot;
+    // Around the pilot, closed, so the ring of balls shields it.
+    const zones = [...state.zones].sort((a, b) =>
+        Math.atan2(a[1] - pilot[1], a[0] - pilot[0]) - Math.atan2(b[1] - pilot[1], b[0] - pilot[0]));
+    zones.push(zones[0]);
+    await touch.start(...zones[0]);
+    await nextFrame(page);
+    for (let i = 1; i < zones.length; ++i) await slide(zones[i - 1], zones[i]);
+    await touch.end();
+    state = await waitFor(page, (p) => p.allBallsSpawned, 'every ball of the stroke');
+    assert.ok(state.player.balls.length >= zones.length, `${state.player.balls.length} balls`);
+    await frames(10);
+    const picture = await screenshot('1-drawing');
+    assert.ok(colourCount(picture) > 20, 'the drawing screen shows a picture');
+  });
+
+  await t.test('every detail goes onto the drawing and the fight starts', async () => {
+    for (let attempt = 0; attempt < 12; ++attempt) {
+      state = await probe(page);
+      const slot = state.details.find((detail) => !detail.locked && detail.slot);
+      if (!slot) break;
+      // A ball of the half that faces the enemy (it comes from the right).
+      const balls = [...state.player.balls].sort((a, b) => a[0] - b[0]);
+      const ball = balls[Math.floor(balls.length * 0.75)];
+      const drop = [ball[0] + state.dropOffset[0], ball[1] + state.dropOffset[1]];
+      await touch.start(...slot.slot);
+      await nextFrame(page);
+      await slide(slot.slot, drop, 0, 20);
+      await frames(2);
+      await touch.end();
+      await frames(8);
+    }
+    state = await waitFor(page, (p) => p.start, 'the start button');
+    assert.equal(state.details.filter((detail) => !detail.locked).length, 0, 'no detail is left in the menu');
+    await touch.start(...state.start);
+    await frames(2);
+    await touch.end();
+    state = await waitFor(page, (p) => p.state === 'Game', 'the fight');
+  });
+
+  await t.test('the joystick steers the fighter until the fight ends', async () => {
+    const viewport = page.viewport();
+    const hold = [viewport.width * 0.5, viewport.height * 0.6];
+    const reach = 50;
+    await touch.start(...hold);
+    let shot = false;
+    const end = Date.now() + 120000;
+    while (Date.now() < end) {
+      state = await probe(page);
+      if (state.state !== 'Game') break;
+      const from = state.player.pilot, to = state.enemy.pilot;
+      if (from && to) {
+        const length = Math.hypot(to[0] - from[0], to[1] - from[1]) || 1;
+        await touch.move(hold[0] + reach * (to[0] - from[0]) / length, hold[1] + reach * (to[1] - from[1]) / length);
+      }
+      if (!shot && state.frame > 0) {
+        await frames(60);
+        const fight = await screenshot('2-fight');
+        assert.ok(colourCount(fight) > 20, 'the fight shows a picture');
+        shot = true;
+      }
+      await frames(5);
+    }
+    await touch.end();
+    assert.notEqual(state.state, 'Game', 'the fight ended within two minutes');
+    state = await waitFor(page, (p) => p.result, 'the result panel');
+    const result = await screenshot('3-result');
+    assert.ok(colourCount(result) > 10, 'the result panel shows a picture');
+    recordBefore = JSON.parse(state.record);
+    assert.notDeepEqual(recordBefore, freshRecord, `the ${state.result} is saved`);
+    if (state.result === 'win') assert.equal(recordBefore.completedLevelCount, 1);
+  });
+
+  await t.test('the saved game is there after a reload', async () => {
+    // The store is written to IndexedDB after the save; give its write a moment to finish.
+    await page.waitForFunction(() => !Module.vendalooStore.writing, {timeout: 10000});
+    await page.reload();
+    state = await waitFor(page, (p) => p.state === 'Drawing', 'the drawing screen after the reload');
+    assert.deepEqual(JSON.parse(state.record), recordBefore);
+  });
+
+  assert.deepEqual(log.filter((line) => /error|abort/i.test(line)), [], 'the page logged no error');
+});
