@@ -6,7 +6,7 @@ import {join} from 'node:path';
 import puppeteer from 'puppeteer-core';
 import {PNG} from 'pngjs';
 
-import {serve} from './serve.mjs';
+import {serve} from '../../web/serve.mjs';
 
 export const chromium = process.env.VENDALOO_CHROMIUM || '/usr/bin/chromium';
 export const webFolder = process.env.VENDALOO_WEB_DIR || new URL('../../build-web', import.meta.url).pathname;
@@ -95,13 +95,3 @@ export function colourCount(png) {
   return seen.size;
 }
 
-// The share of pixels that differ clearly between two pictures of the same size.
-export function changedShare(a, b) {
-  let changed = 0;
-  for (let i = 0; i < a.data.length; i += 4) {
-    const difference = Math.abs(a.data[i] - b.data[i]) + Math.abs(a.data[i + 1] - b.data[i + 1]) +
-        Math.abs(a.data[i + 2] - b.data[i + 2]);
-    if (difference > 60) ++changed;
-  }
-  return changed / (a.data.length / 4);
-}

@@ -6,7 +6,7 @@ import {mkdirSync, writeFileSync} from 'node:fs';
 import {join} from 'node:path';
 import {after, before, test} from 'node:test';
 
-import {changedShare, colourCount, decodePng, nextFrame, openBrowser, probe, Touch, waitFor, webFolder} from './browser.mjs';
+import {colourCount, decodePng, nextFrame, openBrowser, probe, Touch, waitFor, webFolder} from './browser.mjs';
 
 const shots = process.env.VENDALOO_WEB_SHOTS || join(webFolder, 'shots');
 let session;
@@ -41,11 +41,84 @@ after(async () => {
   if (session) await session.close();
 });
 
+async function tap(at) {
+  await touch.start(...at);
+  await frames(2);
+  await touch.end();
+}
+
+// One stroke around the pilot through every ring, closed, so the ring of balls shields it.
+async function drawFighter(state) {
+  const pilot = state.player.pilot;
+  const zones = [...state.zones].sort((a, b) =>
+      Math.atan2(a[1] - pilot[1], a[0] - pilot[0]) - Math.atan2(b[1] - pilot[1], b[0] - pilot[0]));
+  zones.push(zones[0]);
+  await touch.start(...zones[0]);
+  await nextFrame(session.page);
+  for (let i = 1; i < zones.length; ++i) await slide(zones[i - 1], zones[i]);
+  await touch.end();
+  state = await waitFor(session.page, (p) => p.allBallsSpawned, 'every ball of the stroke');
+  assert.ok(state.player.balls.length >= zones.length, `${state.player.balls.length} balls`);
+  await frames(10);
+  return state;
+}
+
+// Each detail of the menu dragged onto a ball of the half that faces the enemy (on the right).
+async function placeDetails() {
+  let state;
+  for (let attempt = 0; attempt < 12; ++attempt) {
+    state = await probe(session.page);
+    const slot = state.details.find((detail) => !detail.locked && detail.slot);
+    if (!slot) break;
+    const balls = [...state.player.balls].sort((a, b) => a[0] - b[0]);
+    const ball = balls[Math.floor(balls.length * 0.75)];
+    const drop = [ball[0] + state.dropOffset[0], ball[1] + state.dropOffset[1]];
+    await touch.start(...slot.slot);
+    await nextFrame(session.page);
+    await slide(slot.slot, drop, 0, 20);
+    await frames(2);
+    await touch.end();
+    await frames(8);
+  }
+  state = await waitFor(session.page, (p) => p.start, 'the start button');
+  assert.equal(state.details.filter((detail) => !detail.locked).length, 0, 'no detail is left in the menu');
+  return state;
+}
+
+// The finger held on the joystick, pointed from our pilot at the enemy's, until the fight ends.
+async function steer(onFirstFrames) {
+  const {page} = session;
+  const viewport = page.viewport();
+  const hold = [viewport.width * 0.5, viewport.height * 0.6];
+  const reach = 50;
+  await touch.start(...hold);
+  let state;
+  const started = Date.now();
+  while (Date.now() - started < 120000) {
+    state = await probe(page);
+    if (state.state !== 'Game') break;
+    const from = state.player.pilot, to = state.enemy.pilot;
+    if (from && to) {
+      const length = Math.hypot(to[0] - from[0], to[1] - from[1]) || 1;
+      await touch.move(hold[0] + reach * (to[0] - from[0]) / length, hold[1] + reach * (to[1] - from[1]) / length);
+    }
+    if (onFirstFrames) {
+      await frames(60);
+      await onFirstFrames();
+      onFirstFrames = null;
+    }
+    await frames(5);
+  }
+  await touch.end();
+  assert.notEqual(state.state, 'Game', 'the fight ended within two minutes');
+  return waitFor(page, (p) => p.result && p.next, 'the result panel');
+}
+
 test('the first level plays with touch and the saved game survives a reload', async (t) => {
   const {page, url, log} = session;
   let state;
   let freshRecord;
-  let recordBefore;
+  let won;
 
   await t.test('the page loads to the drawing screen', async () => {
     await page.goto(url);
@@ -72,87 +145,36 @@ test('the first level plays with touch and the saved game survives a reload', as
     assert.equal((await probe(page)).presses, before + 1);
   });
 
-  await t.test('one stroke through every ring becomes a drawing', async () => {
-    state = await probe(page);
-    const pilot = state.player.pilot;
-    // Around the pilot, closed, so the ring of balls shields it.
-    const zones = [...state.zones].sort((a, b) =>
-        Math.atan2(a[1] - pilot[1], a[0] - pilot[0]) - Math.atan2(b[1] - pilot[1], b[0] - pilot[0]));
-    zones.push(zones[0]);
-    await touch.start(...zones[0]);
-    await nextFrame(page);
-    for (let i = 1; i < zones.length; ++i) await slide(zones[i - 1], zones[i]);
-    await touch.end();
-    state = await waitFor(page, (p) => p.allBallsSpawned, 'every ball of the stroke');
-    assert.ok(state.player.balls.length >= zones.length, `${state.player.balls.length} balls`);
-    await frames(10);
-    const picture = await screenshot('1-drawing');
-    assert.ok(colourCount(picture) > 20, 'the drawing screen shows a picture');
-  });
-
-  await t.test('every detail goes onto the drawing and the fight starts', async () => {
-    for (let attempt = 0; attempt < 12; ++attempt) {
-      state = await probe(page);
-      const slot = state.details.find((detail) => !detail.locked && detail.slot);
-      if (!slot) break;
-      // A ball of the half that faces the enemy (it comes from the right).
-      const balls = [...state.player.balls].sort((a, b) => a[0] - b[0]);
-      const ball = balls[Math.floor(balls.length * 0.75)];
-      const drop = [ball[0] + state.dropOffset[0], ball[1] + state.dropOffset[1]];
-      await touch.start(...slot.slot);
-      await nextFrame(page);
-      await slide(slot.slot, drop, 0, 20);
-      await frames(2);
-      await touch.end();
-      await frames(8);
-    }
-    state = await waitFor(page, (p) => p.start, 'the start button');
-    assert.equal(state.details.filter((detail) => !detail.locked).length, 0, 'no detail is left in the menu');
-    await touch.start(...state.start);
-    await frames(2);
-    await touch.end();
-    state = await waitFor(page, (p) => p.state === 'Game', 'the fight');
-  });
-
-  await t.test('the joystick steers the fighter until the fight ends', async () => {
-    const viewport = page.viewport();
-    const hold = [viewport.width * 0.5, viewport.height * 0.6];
-    const reach = 50;
-    await touch.start(...hold);
-    let shot = false;
-    const end = Date.now() + 120000;
-    while (Date.now() < end) {
-      state = await probe(page);
-      if (state.state !== 'Game') break;
-      const from = state.player.pilot, to = state.enemy.pilot;
-      if (from && to) {
-        const length = Math.hypot(to[0] - from[0], to[1] - from[1]) || 1;
-        await touch.move(hold[0] + reach * (to[0] - from[0]) / length, hold[1] + reach * (to[1] - from[1]) / length);
+  // A lost fight is played again from the retry button, as a player would, up to three times.
+  await t.test('the level is drawn, equipped and fought until a win', async () => {
+    for (let round = 1; round <= 3 && !won; ++round) {
+      state = await waitFor(page, (p) => p.state === 'Drawing' && p.zones.length > 0, 'the drawing screen');
+      await frames(10);
+      state = await drawFighter(state);
+      if (round === 1) assert.ok(colourCount(await screenshot('1-drawing')) > 20, 'the drawing screen shows a picture');
+      state = await placeDetails();
+      await tap(state.start);
+      await waitFor(page, (p) => p.state === 'Game', 'the fight');
+      const fightShot = async () => assert.ok(colourCount(await screenshot('2-fight')) > 20, 'the fight shows a picture');
+      state = await steer(round === 1 ? fightShot : null);
+      await screenshot(`3-${state.result}`);
+      t.diagnostic(`round ${round}: ${state.result}`);
+      if (state.result === 'win') {
+        won = JSON.parse(state.record);
+      } else {
+        await tap(state.next);
       }
-      if (!shot && state.frame > 0) {
-        await frames(60);
-        const fight = await screenshot('2-fight');
-        assert.ok(colourCount(fight) > 20, 'the fight shows a picture');
-        shot = true;
-      }
-      await frames(5);
     }
-    await touch.end();
-    assert.notEqual(state.state, 'Game', 'the fight ended within two minutes');
-    state = await waitFor(page, (p) => p.result, 'the result panel');
-    const result = await screenshot('3-result');
-    assert.ok(colourCount(result) > 10, 'the result panel shows a picture');
-    recordBefore = JSON.parse(state.record);
-    assert.notDeepEqual(recordBefore, freshRecord, `the ${state.result} is saved`);
-    if (state.result === 'win') assert.equal(recordBefore.completedLevelCount, 1);
+    assert.ok(won, 'a win within three fights');
+    assert.equal(won.completedLevelCount, freshRecord.completedLevelCount + 1);
   });
 
   await t.test('the saved game is there after a reload', async () => {
-    // The store is written to IndexedDB after the save; give its write a moment to finish.
+    // The store is written to IndexedDB after the save; its write may still be under way.
     await page.waitForFunction(() => !Module.vendalooStore.writing, {timeout: 10000});
     await page.reload();
     state = await waitFor(page, (p) => p.state === 'Drawing', 'the drawing screen after the reload');
-    assert.deepEqual(JSON.parse(state.record), recordBefore);
+    assert.deepEqual(JSON.parse(state.record), won);
   });
 
   assert.deepEqual(log.filter((line) => /error|abort/i.test(line)), [], 'the page logged no error');

@@ -112,9 +112,15 @@ Json Probe() {
   auto* drawing = platform::FindObjectOfType<tovarn::DrawingUIScreen>(true);
   if (platform::Button* start = drawing ? drawing->StartGameButton() : nullptr)
     probe["start"] = OfWidget(start->gameObject());
+  // The result and the panel's button that moves on (continue after a win, retry after a loss).
   if (auto* result = platform::FindObjectOfType<tovarn::ResultUIScreen>(true)) {
-    if (result->winPanel && result->winPanel->activeInHierarchy()) probe["result"] = "win";
-    if (result->losePanel && result->losePanel->activeInHierarchy()) probe["result"] = "lose";
+    if (result->winPanel && result->winPanel->activeInHierarchy()) {
+      probe["result"] = "win";
+      if (result->ContinueBtn) probe["next"] = OfWidget(result->ContinueBtn->gameObject());
+    } else if (result->losePanel && result->losePanel->activeInHierarchy()) {
+      probe["result"] = "lose";
+      if (result->RetryBtn) probe["next"] = OfWidget(result->RetryBtn->gameObject());
+    }
   }
   return probe;
 }

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <memory>
 
+#include "app/AutoPlayer.h"
 #include "app/GameSetup.h"
 #include "app/web/WebInput.h"
 #include "app/web/WebProbe.h"
@@ -29,11 +30,14 @@ struct WebGame {
   std::unique_ptr<platform::Window> window;
   std::unique_ptr<platform::Engine> engine;
   std::unique_ptr<WebInput> input;
+  std::optional<AutoPlayer> player;
   bool started = false;
   double last = 0;
 };
 
 WebGame* page = nullptr;
+
+constexpr float kFixedFrame = 1.0f / 50.0f;
 
 EM_JS(void, ShowMessage, (const char* text), {
   if (Module.showMessage) Module.showMessage(UTF8ToString(text));
@@ -67,7 +71,14 @@ void StartOnPage(WebGame& game) {
   const bool vibrates = platform::Services::Haptics().enabled();
   platform::Services::Install(std::make_unique<WebHaptics>()).SetEnabled(vibrates);
   platform::Services::Install(std::make_unique<WebUrlOpener>());
-  game.input = std::make_unique<WebInput>();
+  // The scripted player plays alone, on the fixed step and as fast as the page can draw, so that
+  // its frames compare with the window build's.
+  if (game.options.autoplay) {
+    game.player.emplace();
+    emscripten_set_main_loop_timing(EM_TIMING_SETTIMEOUT, 0);
+  } else {
+    game.input = std::make_unique<WebInput>();
+  }
 }
 
 void Frame() {
@@ -81,8 +92,9 @@ void Frame() {
   }
   FitCanvas();
   game.window->PollEvents();
+  if (game.player) game.player->BeforeFrame();
   const double now = game.window->Now();
-  game.engine->Tick(static_cast<float>(now - game.last));
+  game.engine->Tick(game.player ? kFixedFrame : static_cast<float>(now - game.last));
   game.last = now;
   CountFrame();
   game.window->SwapBuffers();

@@ -194,6 +194,27 @@ TEST_F(PrefsTest, AFileThatCannotBeOpenedIsLeftAloneAndALaterSaveRetries) {
   EXPECT_EQ(reopened.Get("early"), std::optional<std::string>("kept in memory"));
 }
 
+// The web build copies the file to the browser's storage from this callback: each call comes
+// once the write is in the file, and none while the values live in memory only.
+TEST_F(PrefsTest, TheWrittenCallbackFollowsEachWriteThatReachedTheFile) {
+  fs::create_directories(directory_);
+  WriteFile(directory_ / "data", "in the way");
+  const fs::path later = directory_ / "data" / "prefs.sqlite";
+  SqlitePrefsStore store(later);
+  std::vector<std::optional<std::string>> seen;  // "saveKey" in the file at each call
+  store.OnWritten([&] { seen.push_back(SqlitePrefsStore(later).Get("saveKey")); });
+  store.Set("saveKey", "in memory");
+  EXPECT_TRUE(seen.empty());
+
+  fs::remove(directory_ / "data");
+  fs::create_directories(directory_ / "data");
+  store.Set("other", "x");  // the retry writes the waiting keys in order: "other", then "saveKey"
+  store.Set("saveKey", "second");
+  store.Delete("saveKey");
+  const std::vector<std::optional<std::string>> expected = {std::nullopt, "in memory", "second", std::nullopt};
+  EXPECT_EQ(seen, expected);
+}
+
 TEST_F(PrefsTest, APathTooLongForSqliteIsNeitherMovedNorReplaced) {
   fs::path deep = directory_;
   while (deep.string().size() < 600) deep /= std::string(60, 'd');

@@ -1,5 +1,5 @@
 // Serves a built web folder on 127.0.0.1 only: the files below it, nothing outside.
-//   node serve.mjs DIR [PORT]   prints the address, serves until stopped
+//   node web/serve.mjs DIR [PORT]   prints the address and serves until stopped (scripts/play --web)
 import {createServer} from 'node:http';
 import {createReadStream, statSync} from 'node:fs';
 import {extname, join, resolve, sep} from 'node:path';
