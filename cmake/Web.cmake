@@ -32,9 +32,9 @@ add_library(Threads::Threads INTERFACE IMPORTED)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-# Compiled as a few large units: the toolchain spends most of a small file's time on headers.
-set(CMAKE_UNITY_BUILD OFF)
-set(CMAKE_UNITY_BUILD_BATCH_SIZE 24)
+# Compiled in unity batches of the size the native test build uses, so the same files share a
+# batch and a name clash shows up natively first: most of a small file's time is its headers.
+set(CMAKE_UNITY_BUILD ON)
 
 set(VENDALOO_WEB_FONTS /usr/share/fonts/truetype/dejavu)
 

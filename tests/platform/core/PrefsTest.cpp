@@ -208,10 +208,11 @@ TEST_F(PrefsTest, TheWrittenCallbackFollowsEachWriteThatReachedTheFile) {
 
   fs::remove(directory_ / "data");
   fs::create_directories(directory_ / "data");
-  store.Set("other", "x");  // the retry writes the waiting keys in order: "other", then "saveKey"
+  store.Set("other", "x");  // the retry writes what waited, "saveKey" too, in one transaction
   store.Set("saveKey", "second");
   store.Delete("saveKey");
-  const std::vector<std::optional<std::string>> expected = {std::nullopt, "in memory", "second", std::nullopt};
+  store.Write({{"saveKey", "third"}, {"other", std::nullopt}});
+  const std::vector<std::optional<std::string>> expected = {"in memory", "second", std::nullopt, "third"};
   EXPECT_EQ(seen, expected);
 }
 
