@@ -34,26 +34,42 @@ namespace platform {
 // built on the C library; native tests hold them to the same results.
 namespace portable {
 
-// The correctly rounded text of the fewest significant digits that reads back as the same
-// float (nine always do), read as a double.
-inline double ShortestDecimal(float value) {
-  char text[32];
+// The text std::to_chars writes for a float in its shortest form: the fewest significant digits
+// that read back as the same float (correctly rounded; nine always do), in plain notation
+// ("0.001", "35007912") or scientific ("1e+20"), whichever is shorter, plain on a tie. A whole
+// number in plain notation is written exactly.
+inline std::string ShortestText(float value) {
+  if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  char text[48];
   int digits = 1;
   for (; digits < 9; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
+    std::snprintf(text, sizeof text, "%.*e", digits - 1, static_cast<double>(value));
     if (std::strtof(text, nullptr) == value) break;
   }
-  if (digits == 9) std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
-  // Like to_chars, a whole number whose plain digits are no longer than its scientific form
-  // ("35007912", not "3.500791e+07") is written exactly.
-  if (std::isfinite(value) && std::trunc(value) == value) {
-    char plain[48];
-    const int plainLength = std::snprintf(plain, sizeof plain, "%.0f", std::fabs(static_cast<double>(value)));
-    const int scientificLength = digits + (digits > 1 ? 1 : 0) + 4;  // d.ddde+XX
-    if (plainLength <= scientificLength) return static_cast<double>(value);
+  std::snprintf(text, sizeof text, "%.*e", digits - 1, static_cast<double>(value));
+  const std::string scientific = text;
+  // Its significant digits and the power of ten of the first one.
+  const size_t e = scientific.find('e');
+  const int exponent = std::atoi(scientific.c_str() + e + 1);
+  std::string significant;
+  for (size_t i = 0; i < e; ++i)
+    if (scientific[i] >= '0' && scientific[i] <= '9') significant += scientific[i];
+  const std::string sign = std::signbit(value) ? "-" : "";
+  std::string plain;
+  if (exponent >= static_cast<int>(significant.size()) - 1) {
+    std::snprintf(text, sizeof text, "%.0f", std::fabs(static_cast<double>(value)));
+    plain = sign + text;
+  } else if (exponent >= 0) {
+    plain = sign + significant.substr(0, exponent + 1) + "." + significant.substr(exponent + 1);
+  } else {
+    plain = sign + "0." + std::string(-exponent - 1, '0') + significant;
   }
-  return std::strtod(text, nullptr);
+  return plain.size() <= scientific.size() ? plain : scientific;
 }
+
+// That text read back as a double (0.1f gives 0.1, not the 0.10000000149011612 of its exact value).
+inline double ShortestDecimal(float value) { return std::strtod(ShortestText(value).c_str(), nullptr); }
 
 inline bool ParseFloat(std::string_view text, float& out) {
   // strtof also takes what from_chars refuses: leading blanks, a plus sign and hexadecimal.
@@ -71,8 +87,18 @@ inline bool ParseFloat(std::string_view text, float& out) {
 
 }  // namespace portable
 
-// The float's shortest decimal text that reads back as the same float, read as a double
-// (0.1f gives 0.1, not the 0.10000000149011612 of its exact value).
+// The float's shortest text that reads back as the same float: "0.1", "1.5", "35007912", "1e+20".
+inline std::string ShortestText(float value) {
+#if defined(__cpp_lib_to_chars)
+  char text[32];
+  const auto written = std::to_chars(text, text + sizeof text, value);
+  return std::string(text, written.ptr);
+#else
+  return portable::ShortestText(value);
+#endif
+}
+
+// That text read back as a double (0.1f gives 0.1, not the 0.10000000149011612 of its exact value).
 inline double ShortestDecimal(float value) {
 #if defined(__cpp_lib_to_chars)
   char text[32];

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cassert>
-#include <charconv>
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/StdCompat.h"
 #include "platform/Time.h"
 #include "platform/tween/Sequence.h"
 #include "platform/tween/Tween.h"
@@ -85,11 +85,7 @@ float MultiplyerArrow::GetCurMult() const {
   return MultiplierAt(angles, multiplyeers, deviation);
 }
 
-std::string MultiplyerArrow::MultiplierText(float multiplier) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, multiplier).ptr;
-  return "x" + std::string(text, end);
-}
+std::string MultiplyerArrow::MultiplierText(float multiplier) { return "x" + platform::ShortestText(multiplier); }
 
 void MultiplyerArrow::ShowMult(float punchScale, float timeToPunch, float timeToNormal) {
   if (!textOfMult || !textOfMultGO) return;

@@ -1,22 +1,16 @@
 #include "tuning/InGameParameter.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "model/Stat.h"
 #include "platform/Log.h"
+#include "platform/StdCompat.h"
 #include "platform/ui/Button.h"
 
 namespace vendaloo {
 
-std::string FormatTunedValue(double value) {
-  char buffer[32];
-  const float shortest = static_cast<float>(value);
-  auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, shortest);
-  if (error != std::errc{}) return std::to_string(value);
-  return std::string(buffer, end);
-}
+std::string FormatTunedValue(double value) { return platform::ShortestText(static_cast<float>(value)); }
 
 template <class T>
 T InGameParameter<T>::Convert(double value) const {

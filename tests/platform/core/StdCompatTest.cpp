@@ -13,22 +13,27 @@ using namespace platform;
 namespace {
 
 // The web build's replacements give what the standard library gives natively.
-TEST(StdCompatTest, PortableShortestDecimalMatchesTheLibrary) {
-  const float edges[] = {35007912.0f, 123456792.0f,    1e10f,    1e20f,  0.0f,        -0.0f,       0.1f,
-                         0.3f,        1.0f / 3,        1.5f,     100.0f, 16777216.0f, 16777217.0f, 3.4028235e38f,
-                         1e-45f,      1.17549435e-38f, -2.5e-7f, 0.2f,   123456.789f};
-  for (float value : edges) EXPECT_EQ(portable::ShortestDecimal(value), ShortestDecimal(value)) << value;
+TEST(StdCompatTest, PortableShortestTextMatchesTheLibrary) {
+  const float edges[] = {35007912.0f, 123456792.0f, 1e10f,       1e20f,         0.0f,   -0.0f,
+                         0.1f,        0.3f,         1.0f / 3,    1.5f,          100.0f, 0.001f,
+                         1e-4f,       16777216.0f,  16777217.0f, 3.4028235e38f, 1e-45f, 1.17549435e-38f,
+                         -2.5e-7f,    0.2f,         123456.789f, -7.0f};
+  for (float value : edges) {
+    EXPECT_EQ(portable::ShortestText(value), ShortestText(value)) << std::hexfloat << value;
+    EXPECT_EQ(portable::ShortestDecimal(value), ShortestDecimal(value)) << std::hexfloat << value;
+  }
   // A spread of bit patterns over every sign, exponent and mantissa.
   int compared = 0;
   for (std::uint64_t bits = 0; bits < 0x100000000ull; bits += 65521) {
     const float value = std::bit_cast<float>(static_cast<std::uint32_t>(bits));
     if (!std::isfinite(value)) continue;
-    ASSERT_EQ(portable::ShortestDecimal(value), ShortestDecimal(value)) << std::hexfloat << value;
+    ASSERT_EQ(portable::ShortestText(value), ShortestText(value)) << std::hexfloat << value;
     ++compared;
   }
   EXPECT_GT(compared, 60000);
-  EXPECT_TRUE(std::isnan(portable::ShortestDecimal(std::numeric_limits<float>::quiet_NaN())));
-  EXPECT_EQ(portable::ShortestDecimal(std::numeric_limits<float>::infinity()), std::numeric_limits<double>::infinity());
+  for (float value : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                      std::numeric_limits<float>::quiet_NaN()})
+    EXPECT_EQ(portable::ShortestText(value), ShortestText(value));
 }
 
 TEST(StdCompatTest, PortableParseFloatTakesAndRefusesWhatTheLibraryDoes) {
