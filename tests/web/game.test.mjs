@@ -103,7 +103,7 @@ async function steer(onFirstFrames) {
       await touch.move(hold[0] + reach * (to[0] - from[0]) / length, hold[1] + reach * (to[1] - from[1]) / length);
     }
     if (onFirstFrames) {
-      await frames(60);
+      await frames(15);
       await onFirstFrames();
       onFirstFrames = null;
     }
@@ -111,7 +111,7 @@ async function steer(onFirstFrames) {
   }
   await touch.end();
   assert.notEqual(state.state, 'Game', 'the fight ended within two minutes');
-  return waitFor(page, (p) => p.result && p.next, 'the result panel');
+  return waitFor(page, (p) => p.result, 'the result panel');
 }
 
 test('the first level plays with touch and the saved game survives a reload', async (t) => {
@@ -160,8 +160,16 @@ test('the first level plays with touch and the saved game survives a reload', as
       await screenshot(`3-${state.result}`);
       t.diagnostic(`round ${round}: ${state.result}`);
       if (state.result === 'win') {
+        // Through the reward panels to the next level's drawing screen.
+        for (let panel = 0; panel < 20 && state.state !== 'Drawing'; ++panel) {
+          if (state.next) await tap(state.next);
+          await frames(30);
+          state = await probe(page);
+        }
+        assert.equal(state.state, 'Drawing', 'the panels after the win lead to the next level');
         won = JSON.parse(state.record);
       } else {
+        state = await waitFor(page, (p) => p.next, 'the retry button');
         await tap(state.next);
       }
     }
@@ -174,7 +182,10 @@ test('the first level plays with touch and the saved game survives a reload', as
     await page.waitForFunction(() => !Module.vendalooStore.writing, {timeout: 10000});
     await page.reload();
     state = await waitFor(page, (p) => p.state === 'Drawing', 'the drawing screen after the reload');
-    assert.deepEqual(JSON.parse(state.record), won);
+    // The progress and the purse; a scene start may adjust other fields (prices) by itself.
+    const kept = (record) => ({levels: record.completedLevelCount, played: record.levelCount,
+      money: record.Currencies.money, inventory: record.Inventory, equipment: record.Equipment});
+    assert.deepEqual(kept(JSON.parse(state.record)), kept(won));
   });
 
   assert.deepEqual(log.filter((line) => /error|abort/i.test(line)), [], 'the page logged no error');

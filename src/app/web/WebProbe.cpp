@@ -112,11 +112,13 @@ Json Probe() {
   auto* drawing = platform::FindObjectOfType<tovarn::DrawingUIScreen>(true);
   if (platform::Button* start = drawing ? drawing->StartGameButton() : nullptr)
     probe["start"] = OfWidget(start->gameObject());
-  // The result and the panel's button that moves on (continue after a win, retry after a loss).
+  // The result and the panel's button that moves on: the reward chain's panels one after the
+  // other after a win, retry after a loss.
   if (auto* result = platform::FindObjectOfType<tovarn::ResultUIScreen>(true)) {
     if (result->winPanel && result->winPanel->activeInHierarchy()) {
       probe["result"] = "win";
-      if (result->ContinueBtn) probe["next"] = OfWidget(result->ContinueBtn->gameObject());
+      if (auto* button = result->winPanel->GetComponentInChildren<platform::Button>())
+        probe["next"] = OfWidget(button->gameObject());
     } else if (result->losePanel && result->losePanel->activeInHierarchy()) {
       probe["result"] = "lose";
       if (result->RetryBtn) probe["next"] = OfWidget(result->RetryBtn->gameObject());

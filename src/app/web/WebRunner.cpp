@@ -37,7 +37,7 @@ struct WebGame {
 
 WebGame* page = nullptr;
 
-constexpr float kFixedFrame = 1.0f / 50.0f;
+constexpr float kScriptedFrame = 1.0f / 50.0f;
 
 EM_JS(void, ShowMessage, (const char* text), {
   if (Module.showMessage) Module.showMessage(UTF8ToString(text));
@@ -94,7 +94,7 @@ void Frame() {
   game.window->PollEvents();
   if (game.player) game.player->BeforeFrame();
   const double now = game.window->Now();
-  game.engine->Tick(game.player ? kFixedFrame : static_cast<float>(now - game.last));
+  game.engine->Tick(game.player ? kScriptedFrame : static_cast<float>(now - game.last));
   game.last = now;
   CountFrame();
   game.window->SwapBuffers();
