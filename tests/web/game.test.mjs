@@ -131,7 +131,7 @@ test('the first level plays with touch and the saved game survives a reload', as
     await frames(10);  // the level's parts settle
   });
 
-  await t.test('a tap is one press; a second finger is ignored', async () => {
+  await t.test('a tap is one press: a second finger and the mouse events after it are ignored', async () => {
     const before = (await probe(page)).presses;
     // Below the rings, on the paper: a tap there draws nothing that lasts.
     const tapAt = [state.zones[0][0], page.viewport().height - 20];
@@ -141,8 +141,20 @@ test('the first level plays with touch and the saved game survives a reload', as
     await frames(2);
     await touch.end(1);
     await touch.end(0);
+    // The mouse events a browser may send after a tap, for pages that know only the mouse.
+    const click = async (x, y) => {
+      for (const type of ['mousePressed', 'mouseReleased'])
+        await session.cdp.send('Input.dispatchMouseEvent', {type, x, y, button: 'left', clickCount: 1});
+    };
+    await click(...tapAt);
     await frames(5);
     assert.equal((await probe(page)).presses, before + 1);
+    // Well after the last touch, a mouse is the pointer, as on a desktop.
+    const since = await page.evaluate(() => performance.now());
+    while (await page.evaluate(() => performance.now()) - since < 1000) await nextFrame(page);
+    await click(...tapAt);
+    await frames(5);
+    assert.equal((await probe(page)).presses, before + 2);
   });
 
   // A lost fight is played again from the retry button, as a player would, up to three times.
