@@ -32,9 +32,9 @@ add_library(Threads::Threads INTERFACE IMPORTED)
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
 
-# Compiled in unity batches of the size the native test build uses, so the same files share a
-# batch and a name clash shows up natively first: most of a small file's time is its headers.
-set(CMAKE_UNITY_BUILD ON)
+# File by file with the precompiled headers, like the native build: unity batches of other
+# sizes than the native ones meet name clashes between files that nothing else would show.
+set(CMAKE_UNITY_BUILD OFF)
 
 set(VENDALOO_WEB_FONTS /usr/share/fonts/truetype/dejavu)
 
