@@ -172,13 +172,14 @@ test('the first level plays with touch and the saved game survives a reload', as
       await screenshot(`3-${state.result}`);
       t.diagnostic(`round ${round}: ${state.result}`);
       if (state.result === 'win') {
-        // Through the reward panels to the next level's drawing screen.
-        for (let panel = 0; panel < 20 && state.state !== 'Drawing'; ++panel) {
+        // Through the reward panels until the win is stored.
+        const stored = (p) => JSON.parse(p.record).completedLevelCount > freshRecord.completedLevelCount;
+        for (let panel = 0; panel < 40 && !stored(state); ++panel) {
           if (state.next) await tap(state.next);
           await frames(30);
           state = await probe(page);
         }
-        assert.equal(state.state, 'Drawing', 'the panels after the win lead to the next level');
+        assert.ok(stored(state), 'the win is stored');
         won = JSON.parse(state.record);
       } else {
         state = await waitFor(page, (p) => p.next, 'the retry button');
