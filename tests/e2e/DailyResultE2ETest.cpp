@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "SceneRecords.h"
 #include "app/AutoPlayer.h"
 #include "daily/DailyMissionsData.h"
 #include "daily/DailyMissionsSystem.h"
@@ -57,6 +58,9 @@ constexpr const char* kExpectedSet =
     R"("isCompleted":false,"isClaimed":false}],"mainMissionKey":"ballE2","endTime":"12/26/2026 10:00:00",)"
     R"("isMissionsUnlocked":true})";
 
+using e2e::Record;
+using e2e::State;
+
 class DailyResultE2ETest : public ::testing::Test {
  protected:
   DailyResultE2ETest() {
@@ -84,15 +88,6 @@ class DailyResultE2ETest : public ::testing::Test {
     for (int frame = 0; frame < 100 && !(State() == EGamestate::Drawing && Game() && Game()->playerPlane); ++frame)
       engine.Tick(kFrame);
     ASSERT_EQ(State(), EGamestate::Drawing);
-  }
-  static EGamestate State() {
-    return tovarn::Bootstrap::currentState ? tovarn::Bootstrap::GetCurrentGamestate() : EGamestate{};
-  }
-  template <class T>
-  static T* Record() {
-    for (const auto& item : tovarn::Bootstrap::itemsToInject)
-      if (auto* record = dynamic_cast<T*>(item.get())) return record;
-    return nullptr;
   }
   static tovarn::GameData* Game() { return Record<tovarn::GameData>(); }
   static tovarn::PlayerData& Player() { return *Record<tovarn::PlayerData>(); }

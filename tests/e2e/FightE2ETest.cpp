@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "SceneRecords.h"
 #include "app/AutoPlayer.h"
 #include "battle/ShootingSystem.h"
 #include "framework/events/EventManager.h"
@@ -14,6 +15,7 @@
 #include "framework/records/PlayerData.h"
 #include "framework/screens/ResultUIScreen.h"
 #include "framework/states/Bootstrap.h"
+#include "framework/states/RunStatics.h"
 #include "model/BallComponent.h"
 #include "model/BulletComponent.h"
 #include "model/CharacterComponent.h"
@@ -38,6 +40,9 @@ namespace {
 
 constexpr float kFrame = 1.0f / 50.0f;
 
+using e2e::Record;
+using e2e::State;
+
 class FightE2ETest : public ::testing::Test {
  protected:
   FightE2ETest() {
@@ -51,25 +56,11 @@ class FightE2ETest : public ::testing::Test {
     engine.LoadSceneNow(kGameSceneIndex);
   }
   ~FightE2ETest() override {
-    tovarn::Bootstrap::ResetStateEvents();
-    tovarn::Bootstrap::currentState.reset();
-    tovarn::Bootstrap::gameStates.clear();
-    tovarn::Bootstrap::systems.clear();
-    tovarn::Bootstrap::itemsToInject.clear();
-    platform::SignalHub::ClearAll();
+    tovarn::ResetRunStatics();
     platform::Time::timeScale = 1;
     platform::Time::fixedDeltaTime = 0.02f;
   }
 
-  template <class T>
-  static T* Record() {
-    for (const auto& item : tovarn::Bootstrap::itemsToInject)
-      if (auto* record = dynamic_cast<T*>(item.get())) return record;
-    return nullptr;
-  }
-  static tovarn::EGamestate State() {
-    return tovarn::Bootstrap::currentState ? tovarn::Bootstrap::GetCurrentGamestate() : tovarn::EGamestate{};
-  }
   // Frames of the scripted player until `done`; false if it never came.
   template <class Done>
   bool PlayUntil(Done done, int maxFrames) {

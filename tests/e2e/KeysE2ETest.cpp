@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "SceneRecords.h"
 #include "app/AutoPlayer.h"
 #include "framework/events/EventManager.h"
 #include "framework/records/GameData.h"
@@ -28,6 +29,9 @@ namespace {
 
 constexpr float kKeysFrame = 1.0f / 50.0f;
 
+using e2e::Record;
+using e2e::State;
+
 class KeysE2ETest : public ::testing::Test {
  protected:
   KeysE2ETest() {
@@ -46,15 +50,6 @@ class KeysE2ETest : public ::testing::Test {
     platform::Time::fixedDeltaTime = 0.02f;
   }
 
-  template <class T>
-  static T* Record() {
-    for (const auto& item : tovarn::Bootstrap::itemsToInject)
-      if (auto* record = dynamic_cast<T*>(item.get())) return record;
-    return nullptr;
-  }
-  static tovarn::EGamestate State() {
-    return tovarn::Bootstrap::currentState ? tovarn::Bootstrap::GetCurrentGamestate() : tovarn::EGamestate{};
-  }
   template <class Done>
   bool PlayUntil(Done done, int maxFrames) {
     for (int frame = 0; frame < maxFrames; ++frame) {

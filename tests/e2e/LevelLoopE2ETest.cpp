@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "SceneRecords.h"
 #include "details/AddingItemMenuSystem.h"
 #include "drawing/BluePrintData.h"
 #include "drawing/DrawingSystem.h"
@@ -45,6 +46,8 @@ namespace {
 
 constexpr ThemeType kCycle[] = {ThemeType::Default, ThemeType::Pirate, ThemeType::War, ThemeType::Ufo};
 
+using e2e::Record;
+
 class LevelLoopE2ETest : public ::testing::Test {
  protected:
   LevelLoopE2ETest() {
@@ -56,12 +59,6 @@ class LevelLoopE2ETest : public ::testing::Test {
   ~LevelLoopE2ETest() override { ResetStatics(); }
   static void ResetStatics() { tovarn::ResetRunStatics(); }
 
-  template <class T>
-  static T* Record() {
-    for (const auto& item : tovarn::Bootstrap::itemsToInject)
-      if (auto* record = dynamic_cast<T*>(item.get())) return record;
-    return nullptr;
-  }
   tovarn::GameData& Game() const { return *Record<tovarn::GameData>(); }
   tovarn::PlayerData& Player() const { return *Record<tovarn::PlayerData>(); }
 

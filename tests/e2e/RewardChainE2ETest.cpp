@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "SceneRecords.h"
 #include "app/AutoPlayer.h"
 #include "framework/records/GameData.h"
 #include "framework/records/PlayerData.h"
@@ -36,6 +37,9 @@ namespace {
 
 constexpr float kFrame = 1.0f / 50.0f;
 
+using e2e::Record;
+using e2e::State;
+
 class RewardChainE2ETest : public ::testing::Test {
  protected:
   ~RewardChainE2ETest() override {
@@ -57,16 +61,7 @@ class RewardChainE2ETest : public ::testing::Test {
     engine.LoadSceneNow(kGameSceneIndex);
   }
 
-  template <class T>
-  static T* Record() {
-    for (const auto& item : tovarn::Bootstrap::itemsToInject)
-      if (auto* record = dynamic_cast<T*>(item.get())) return record;
-    return nullptr;
-  }
   static tovarn::PlayerData& Player() { return *Record<tovarn::PlayerData>(); }
-  static tovarn::EGamestate State() {
-    return tovarn::Bootstrap::currentState ? tovarn::Bootstrap::GetCurrentGamestate() : tovarn::EGamestate{};
-  }
   template <class Done>
   bool PlayUntil(Done done, int maxFrames) {
     for (int frame = 0; frame < maxFrames && !done(); ++frame) {
